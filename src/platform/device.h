@@ -1,0 +1,28 @@
+#pragma once
+
+#include "machine.h"
+
+namespace doors {
+
+/// The real machine: speaker, browser and screen saver. With no sound device it runs silent.
+class Device : public Machine {
+public:
+  Device(std::filesystem::path appFolder, std::filesystem::path saves);
+  ~Device() override;
+
+  void playSound(const Sound& sound) override;
+  void loopSound(const Sound& sound) override;
+  void stopLoop() override;
+  void stopAllSound() override;
+  void keepAwake(bool awake) override;
+  void log(const std::string& line) override;
+
+private:
+  struct Speaker;
+
+  void browse(const std::string& address) override;
+
+  std::unique_ptr<Speaker> speaker_; ///< Null without a sound device.
+};
+
+} // namespace doors

@@ -1,0 +1,46 @@
+#include "machine.h"
+
+#include <SDL.h>
+
+namespace doors {
+namespace {
+
+std::filesystem::path takePath(char* text) {
+  const std::unique_ptr<char, decltype(&SDL_free)> owned(text, SDL_free);
+  return text ? text : "";
+}
+
+} // namespace
+
+bool isWebLink(std::string_view text) {
+  if (std::ranges::any_of(text, [](unsigned char c) { return c <= ' ' || c >= 0x7f; }))
+    return false;
+  return std::ranges::any_of(std::array{"http://", "https://"}, [=](std::string_view scheme) {
+    return text.size() > scheme.size() &&
+           SDL_strncasecmp(text.data(), scheme.data(), scheme.size()) == 0 &&
+           (SDL_isalnum(text[scheme.size()]) || text[scheme.size()] == '[');
+  });
+}
+
+std::shared_ptr<const Movie> Machine::readMovie(const std::string& name) {
+  return std::make_shared<Movie>(Movie::read(appFolder / (name + ".movie")));
+}
+
+std::shared_ptr<SaveStore> Machine::openStore(const std::string& name) {
+  if (!saves.empty())
+    return std::make_shared<SaveStore>(saves / (name + ".sqlite"),
+                                       [this](const std::string& line) { log(line); });
+  auto& store = unsavedStores_[name];
+  if (!store) store = std::make_shared<SaveStore>();
+  return store;
+}
+
+void Machine::openLink(const std::string& address) {
+  if (isWebLink(address)) browse(address);
+}
+
+std::filesystem::path programFolder() { return takePath(SDL_GetBasePath()); }
+
+std::filesystem::path defaultSaves() { return takePath(SDL_GetPrefPath("", "tendoors")); }
+
+} // namespace doors

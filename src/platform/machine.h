@@ -1,0 +1,78 @@
+#pragma once
+
+#include "movie.h"
+#include "save_store.h"
+
+namespace doors {
+
+/// An absolute http or https address, with nothing in it that an address cannot hold.
+bool isWebLink(std::string_view text);
+
+/// All that the app asks of the device it runs on.
+class Machine {
+public:
+  /// With no folder for `saves`, games are kept only as long as the machine lives.
+  Machine(std::filesystem::path appFolder, std::filesystem::path saves)
+      : appFolder(std::move(appFolder)), saves(std::move(saves)) {}
+  Machine(const Machine&) = delete;
+  virtual ~Machine() = default;
+
+  /// Throws if the movie is missing or damaged.
+  virtual std::shared_ptr<const Movie> readMovie(const std::string& name);
+  std::shared_ptr<SaveStore> openStore(const std::string& name);
+
+  /// One-shots overlap; the one looping channel plays its latest sound.
+  virtual void playSound(const Sound& sound) = 0;
+  virtual void loopSound(const Sound& sound) = 0;
+  virtual void stopLoop() = 0;
+  virtual void stopAllSound() = 0;
+
+  /// Opens a web link in a new browser window, and anything else not at all.
+  void openLink(const std::string& address);
+
+  virtual void keepAwake(bool awake) = 0;
+  /// Writes a diagnostic line, which the player never sees.
+  virtual void log(const std::string& line) = 0;
+
+  const std::filesystem::path appFolder, saves;
+
+private:
+  virtual void browse(const std::string& address) = 0;
+
+  std::map<std::string, std::shared_ptr<SaveStore>> unsavedStores_;
+};
+
+/// A machine without screen, speaker or browser, which writes down what it was asked to do.
+class HeadlessMachine : public Machine {
+public:
+  using Machine::Machine;
+
+  void playSound(const Sound& sound) override { events.push_back("sound " + sound.name); }
+  void loopSound(const Sound& sound) override {
+    playSound(sound);
+    looping = true;
+  }
+  void stopLoop() override {
+    if (looping) events.emplace_back("silence");
+    looping = false;
+  }
+  void stopAllSound() override {
+    events.emplace_back("silence");
+    looping = false;
+  }
+  void keepAwake(bool on) override { awake = on; }
+  void log(const std::string& line) override { diagnostics.push_back(line); }
+
+  std::vector<std::string> events, diagnostics;
+  bool looping = false, awake = false;
+
+private:
+  void browse(const std::string& address) override { events.push_back("link " + address); }
+};
+
+/// The folder that holds the running program, with its movies and fonts.
+std::filesystem::path programFolder();
+/// The user's data folder for this app.
+std::filesystem::path defaultSaves();
+
+} // namespace doors

@@ -1,0 +1,253 @@
+#include "painter.h"
+
+#include <webp/decode.h>
+
+#include <future>
+
+namespace doors {
+namespace {
+
+/// Decoded pictures that are not on show are dropped beyond this many outputs' worth of pixels.
+constexpr float textureBudget = 8;
+
+SDL_Rect toRect(Box box) {
+  return {int(std::lround(box.x)), int(std::lround(box.y)), int(std::lround(box.w)),
+          int(std::lround(box.h))};
+}
+
+Box rounded(Box box) {
+  return Box::between(std::round(box.x), std::round(box.y), std::round(box.right()),
+                      std::round(box.bottom()));
+}
+
+SDL_Color toColour(std::uint32_t argb) {
+  return {Uint8(argb >> 16), Uint8(argb >> 8), Uint8(argb), Uint8(argb >> 24)};
+}
+
+/// Decodes straight to the size at which the picture is shown, so that drawing only copies.
+Surface decode(const Blob& webp, SDL_Rect size) {
+  WebPDecoderConfig config;
+  if (!webp || !WebPInitDecoderConfig(&config)) return nullptr;
+  Surface surface(SDL_CreateRGBSurfaceWithFormat(0, std::max(size.w, 1), std::max(size.h, 1), 32,
+                                                 SDL_PIXELFORMAT_BGRA32));
+  if (!surface) return nullptr;
+  config.options.use_scaling = 1;
+  config.options.scaled_width = surface->w;
+  config.options.scaled_height = surface->h;
+  config.output.colorspace = MODE_BGRA;
+  config.output.is_external_memory = 1;
+  config.output.u.RGBA = {static_cast<std::uint8_t*>(surface->pixels), surface->pitch,
+                          std::size_t(surface->pitch) * surface->h};
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(webp->data());
+  if (WebPDecode(bytes, webp->size(), &config) != VP8_STATUS_OK) return nullptr;
+  return surface;
+}
+
+void addMerging(std::vector<Box>& areas, Box area) {
+  if (area.empty()) return;
+  const auto other = std::ranges::find_if(areas, [=](Box b) { return b.overlaps(area); });
+  if (other == areas.end()) return areas.push_back(area);
+  area = area.united(*other);
+  areas.erase(other);
+  addMerging(areas, area);
+}
+
+} // namespace
+
+Painter::Painter(SDL_Renderer* renderer, std::filesystem::path fonts)
+    : renderer_(renderer), fontFolder_(std::move(fonts)) {
+  TTF_Init();
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+Painter::~Painter() {
+  fonts_.clear();
+  TTF_Quit();
+}
+
+std::vector<SDL_Rect> Painter::paint(const Stage& stage) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (const Box output{0, 0, float(w), float(h)}; output != output_) {
+    output_ = output;
+    scale_ = {output.w / stageBox.w, output.h / stageBox.h};
+    textures_.clear();
+    fonts_.clear();
+    valid_ = false;
+  }
+
+  ++paints_;
+  items_.clear();
+  collect(stage.top(), Matrix::scaling(scale_.x, scale_.y), 1, output_, restLook);
+  decodeRequests();
+  if (valid_ && items_ == shown_) return {};
+
+  std::vector<SDL_Rect> drawn;
+  for (const Box area : valid_&& software_ ? changedAreas() : std::vector{output_}) {
+    draw({{}, 0xff000000, output_, {}, 1, output_}, area);
+    for (const Item& item : items_)
+      if (item.area().overlaps(area)) draw(item, area);
+    drawn.push_back(toRect(area));
+  }
+  SDL_RenderFlush(renderer_);
+  shown_.swap(items_);
+  valid_ = true;
+  dropOldTextures();
+  return drawn;
+}
+
+void Painter::collect(const Clip& clip, Matrix place, float alpha, Box window, Look look) {
+  const Art& art = clip.art();
+  if (art.button) look = clip.stage().lookOf(clip);
+  alpha *= clip.currentPose().alpha;
+  if (!clip.visible || !(art.looks & look) || alpha <= 0) return;
+  place = place * clip.motion();
+  if (art.mask) window = window.intersected(rounded(place * *art.mask));
+
+  if (art.field) collectText(clip, place, alpha, window);
+  if (const auto& picture = art.picture; picture && (place * picture->box).overlaps(window)) {
+    const bool coversAll = picture->opaque && alpha >= 1 && place.b == 0 &&
+                           rounded(place * picture->box).intersected(window) == output_;
+    if (coversAll) {
+      items_.clear();
+      requests_.clear();
+    }
+    items_.push_back({picture->blob, picture->colour, picture->box, place, alpha, window});
+    if (!picture->blob.empty() && !textures_.contains(picture->blob))
+      requests_[picture->blob] = {clip.movie().blob(picture->blob), &*picture};
+  }
+  clip.forEachChild([&](const Clip& child) { collect(child, place, alpha, window, look); });
+}
+
+void Painter::collectText(const Clip& clip, Matrix place, float alpha, Box window) {
+  const TextField& field = *clip.art().field;
+  std::string text = clip.text;
+  if (field.tail > 0 && std::ssize(text) > field.tail) text.erase(0, text.size() - field.tail);
+
+  // How many pixels of the texture make one unit of the field's own coordinates.
+  const float density = std::sqrt(std::abs(clip.art().space.determinant())) * scale_.y;
+  const int size = std::max(1, int(std::lround(field.size * density)));
+  const int wrap = int(field.wrap * density);
+  TTF_Font* const face = font(field.font, size);
+  if (text.empty() || !face) return;
+
+  const std::string key = field.font + ' ' + std::to_string(size) + ' ' + std::to_string(wrap) +
+                          ' ' + std::to_string(field.colour) + ' ' + text;
+  if (!textures_.contains(key)) {
+    TTF_SetFontWrappedAlign(face, int(field.anchor));
+    const SDL_Color ink = toColour(field.colour);
+    keep(key,
+         Surface(wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), ink, wrap)
+                          : TTF_RenderUTF8_Blended(face, text.c_str(), ink)),
+         false);
+  }
+  const Texture& texture = textures_.at(key);
+  const float w = float(texture.w) / density;
+  const Box box{field.at.x - w * float(field.anchor) / 2,
+                field.at.y - float(TTF_FontAscent(face)) / density, w, float(texture.h) / density};
+  items_.push_back({key, 0, box, place * clip.art().space, alpha, window});
+}
+
+// Large pictures are decoded side by side, while this thread does the small ones.
+void Painter::decodeRequests() {
+  // A GPU enlarges for nothing, so it gets no more pixels than were baked.
+  const float most = software_ ? std::max(scale_.x, scale_.y) : bakedScale;
+  const Matrix toPixels = Matrix::scaling(std::min(scale_.x, most), std::min(scale_.y, most));
+
+  std::multimap<std::launch, std::pair<std::string, std::future<Surface>>, std::greater<>> work;
+  for (const auto& [key, request] : requests_) {
+    const Box box = request.picture->box;
+    const auto when = box.w * box.h > 40'000 ? std::launch::async : std::launch::deferred;
+    const SDL_Rect size = toRect(rounded(toPixels * box));
+    work.emplace(when, std::pair(key, std::async(when, decode, request.webp, size)));
+  }
+  for (auto& [when, job] : work)
+    keep(job.first, job.second.get(), requests_.at(job.first).picture->opaque);
+  requests_.clear();
+}
+
+Painter::Texture& Painter::keep(const std::string& key, const Surface& surface, bool opaque) {
+  Texture& texture = textures_[key];
+  if (!surface) return texture;
+  const auto format = opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
+  texture.w = surface->w;
+  texture.h = surface->h;
+  texture.pixels.reset(
+      SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, texture.w, texture.h));
+  SDL_UpdateTexture(texture.pixels.get(), nullptr, surface->pixels, surface->pitch);
+  SDL_SetTextureBlendMode(texture.pixels.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture.pixels.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+void Painter::dropOldTextures() {
+  for (const Item& item : shown_)
+    if (!item.key.empty()) textures_.at(item.key).lastUsed = paints_;
+
+  float pixels = 0;
+  for (const auto& [key, texture] : textures_) pixels += float(texture.w * texture.h);
+  while (pixels > textureBudget * output_.w * output_.h) {
+    const auto oldest =
+        std::ranges::min_element(textures_, {}, [](auto& entry) { return entry.second.lastUsed; });
+    if (oldest->second.lastUsed == paints_) return;
+    pixels -= float(oldest->second.w * oldest->second.h);
+    textures_.erase(oldest);
+  }
+}
+
+TTF_Font* Painter::font(const std::string& name, int size) {
+  const auto [entry, isNew] = fonts_.try_emplace({name, size});
+  if (isNew) entry->second.reset(TTF_OpenFont((fontFolder_ / name).c_str(), size));
+  return entry->second.get();
+}
+
+std::vector<Box> Painter::changedAreas() const {
+  std::vector<Box> areas;
+  auto old = shown_.begin();
+  for (const Item& item : items_) {
+    const auto same = std::find(old, shown_.end(), item);
+    if (same == shown_.end()) {
+      addMerging(areas, item.area());
+      continue;
+    }
+    for (; old != same; ++old) addMerging(areas, old->area());
+    ++old;
+  }
+  for (; old != shown_.end(); ++old) addMerging(areas, old->area());
+  return areas;
+}
+
+void Painter::draw(const Item& item, Box area) {
+  const SDL_Rect window = toRect(area.intersected(item.window));
+  SDL_RenderSetClipRect(renderer_, &window);
+  const Matrix& m = item.place;
+
+  if (item.key.empty()) {
+    const SDL_Color c = toColour(item.colour);
+    const auto alpha = Uint8(float(c.a) * std::min(item.alpha, 1.f));
+    const SDL_Rect rect = toRect(rounded(m * item.box));
+    SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, alpha);
+    SDL_RenderFillRect(renderer_, &rect);
+    return;
+  }
+
+  const Texture& texture = textures_.at(item.key);
+  const float across = std::hypot(m.a, m.b);
+  const float down = across > 0 ? m.determinant() / across : 0;
+  const Point middle = m * item.box.centre();
+  SDL_Rect rect = toRect({0, 0, item.box.w * across, item.box.h * std::abs(down)});
+  if (std::abs(rect.w - texture.w) <= 1 && std::abs(rect.h - texture.h) <= 1)
+    std::tie(rect.w, rect.h) = std::pair(texture.w, texture.h); // A copy is sharper and quicker.
+  if (rect.w < 1 || rect.h < 1) return;
+  rect.x = int(std::lround(middle.x - float(rect.w) / 2));
+  rect.y = int(std::lround(middle.y - float(rect.h) / 2));
+
+  SDL_SetTextureAlphaMod(texture.pixels.get(), Uint8(255 * std::min(item.alpha, 1.f)));
+  const double angle = std::round(std::atan2(m.b, m.a) / Matrix::radiansPerDegree * 100) / 100;
+  SDL_RenderCopyEx(renderer_, texture.pixels.get(), nullptr, &rect, angle, nullptr,
+                   down < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+} // namespace doors

@@ -1,0 +1,68 @@
+// Every outside address and account id of the app. A publisher changes this file and no other.
+// As shipped, the hosts are reserved for examples and the ids belong to nobody.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace doors::publisher {
+
+// ---- The games portal
+
+inline constexpr std::string_view portal = "https://portal.example.com";
+inline constexpr std::string_view studioPage = "https://portal.example.com/studios/ten-doors/";
+inline constexpr std::string_view developerSite = "https://www.example.org/index.html";
+inline constexpr std::string_view portalUserId = "3B5BA066-3306-43AD-922B-A5834911EE3A-01";
+
+struct Listing {
+  std::string_view gameName;  ///< The slug of its title, for campaign queries.
+  std::string_view gameName2; ///< The slug of its page.
+  std::string_view portalGameId;
+  std::array<std::string_view, 3> promoted; ///< The pages of three other games.
+};
+
+/// In the order of the games' numbers.
+inline constexpr Listing listings[] = {
+    {"vellmora",
+     "vellmora",
+     "224f7b3e5bdaf72793e3b4ce67bd3d28",
+     {"ten-doors---quorrin", "ten-doors---lunmarrow", "ten-doors---ossilby"}},
+    {"ten-doors-quorrin",
+     "ten-doors---quorrin",
+     "6b0766d919fb2fe4935e9875567e7460",
+     {"ten-doors---lunmarrow", "ten-doors---ossilby", "ten-doors---hathervane"}},
+    {"ten-doors-lunmarrow",
+     "ten-doors---lunmarrow",
+     "94fec525dace17bdb9b6f2afbc2a34bb",
+     {"ten-doors---ossilby", "ten-doors---hathervane", "ten-doors---brisolk"}},
+    {"ten-doors-ossilby",
+     "ten-doors---ossilby",
+     "8d3a7cbe741f66ff26a851e6033cd351",
+     {"ten-doors---hathervane", "ten-doors---brisolk", "ten-doors---cindleford"}},
+    {"ten-doors-hathervane",
+     "ten-doors---hathervane",
+     "038c11851598e10975b76260e1c6633f",
+     {"ten-doors---brisolk", "ten-doors---cindleford", "ten-doors---yarrowin"}},
+    {"ten-doors-brisolk",
+     "ten-doors---brisolk",
+     "9e4bd97827bd189eda1a19340419b80f",
+     {"ten-doors---cindleford", "ten-doors---yarrowin", "ten-doors---pellinor"}},
+    {"ten-doors-cindleford",
+     "ten-doors---cindleford",
+     "fdf84f79355d87671147d17bf09bc15e",
+     {"ten-doors---yarrowin", "ten-doors---pellinor", "ten-doors---wexhollow"}},
+    {"ten-doors-yarrowin",
+     "ten-doors---yarrowin",
+     "e7d97484492c68ccde737c3824cb7638",
+     {"ten-doors---pellinor", "ten-doors---wexhollow", "vellmora"}},
+    {"ten-doors-pellinor",
+     "ten-doors---pellinor",
+     "cb0adf8c437851fc7de3c7a7fca57864",
+     {"ten-doors---wexhollow", "vellmora", "ten-doors---quorrin"}},
+    {"ten-doors-wexhollow",
+     "ten-doors---wexhollow",
+     "3b0d1e5562c19da659ad1bbd187af4a4",
+     {"vellmora", "ten-doors---quorrin", "ten-doors---lunmarrow"}},
+};
+
+} // namespace doors::publisher
