@@ -1,6 +1,7 @@
 #include "app.h"
 
 #include "inventory.h"
+#include "locks.h"
 #include "scene.h"
 
 namespace doors {
@@ -10,6 +11,7 @@ Catalogue gameCatalogue() {
   addFrame(catalogue);
   addScene(catalogue);
   addInventory(catalogue);
+  addLocks(catalogue);
   return catalogue;
 }
 
