@@ -3,6 +3,7 @@
 #include <webp/decode.h>
 
 #include <future>
+#include <utility>
 
 namespace doors {
 namespace {
@@ -18,6 +19,13 @@ SDL_Rect toRect(Box box) {
 Box rounded(Box box) {
   return Box::between(std::round(box.x), std::round(box.y), std::round(box.right()),
                       std::round(box.bottom()));
+}
+
+/// The size of a box once it is placed, however it is turned.
+SDL_Rect shownSize(Box box, const Matrix& place) {
+  const float across = std::hypot(place.a, place.b);
+  const float down = across > 0 ? std::abs(place.determinant()) / across : 0;
+  return toRect({0, 0, box.w * across, box.h * down});
 }
 
 SDL_Color toColour(std::uint32_t argb) {
@@ -215,7 +223,24 @@ std::vector<Box> Painter::changedAreas() const {
     ++old;
   }
   for (; old != shown_.end(); ++old) addMerging(areas, old->area());
+
+  // SDL stretches part of a picture a little differently from the whole, which would leave seams.
+  for (std::vector<Box> before; std::exchange(before, areas) != areas;)
+    for (const Item& item : items_) {
+      const Box whole = item.area();
+      const auto cuts = [=](Box area) {
+        return area.overlaps(whole) && area.united(whole) != area;
+      };
+      if (std::ranges::any_of(areas, cuts) && stretched(item)) addMerging(areas, whole);
+    }
   return areas;
+}
+
+bool Painter::stretched(const Item& item) const {
+  if (item.key.empty()) return false;
+  const Texture& texture = textures_.at(item.key);
+  const SDL_Rect size = shownSize(item.box, item.place);
+  return std::abs(size.w - texture.w) > 1 || std::abs(size.h - texture.h) > 1;
 }
 
 void Painter::draw(const Item& item, Box area) {
@@ -234,12 +259,9 @@ void Painter::draw(const Item& item, Box area) {
   }
 
   const Texture& texture = textures_.at(item.key);
-  const float across = std::hypot(m.a, m.b);
-  const float down = across > 0 ? m.determinant() / across : 0;
   const Point middle = m * item.box.centre();
-  SDL_Rect rect = toRect({0, 0, item.box.w * across, item.box.h * std::abs(down)});
-  if (std::abs(rect.w - texture.w) <= 1 && std::abs(rect.h - texture.h) <= 1)
-    std::tie(rect.w, rect.h) = std::pair(texture.w, texture.h); // A copy is sharper and quicker.
+  // Within a pixel of its own size, a copy is sharper and quicker.
+  SDL_Rect rect = stretched(item) ? shownSize(item.box, m) : SDL_Rect{0, 0, texture.w, texture.h};
   if (rect.w < 1 || rect.h < 1) return;
   rect.x = int(std::lround(middle.x - float(rect.w) / 2));
   rect.y = int(std::lround(middle.y - float(rect.h) / 2));
@@ -247,7 +269,7 @@ void Painter::draw(const Item& item, Box area) {
   SDL_SetTextureAlphaMod(texture.pixels.get(), Uint8(255 * std::min(item.alpha, 1.f)));
   const double angle = std::round(std::atan2(m.b, m.a) / Matrix::radiansPerDegree * 100) / 100;
   SDL_RenderCopyEx(renderer_, texture.pixels.get(), nullptr, &rect, angle, nullptr,
-                   down < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+                   m.determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
 } // namespace doors

@@ -51,6 +51,7 @@ private:
   void dropOldTextures();
   TTF_Font* font(const std::string& name, int size);
   std::vector<Box> changedAreas() const;
+  bool stretched(const Item& item) const;
   void draw(const Item& item, Box area);
 
   SDL_Renderer* renderer_;
