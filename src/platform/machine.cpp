@@ -27,11 +27,11 @@ std::shared_ptr<const Movie> Machine::readMovie(const std::string& name) {
 }
 
 std::shared_ptr<SaveStore> Machine::openStore(const std::string& name) {
-  if (!saves.empty())
-    return std::make_shared<SaveStore>(saves / (name + ".sqlite"),
-                                       [this](const std::string& line) { log(line); });
-  auto& store = unsavedStores_[name];
-  if (!store) store = std::make_shared<SaveStore>();
+  if (unsavedStores_.contains(name)) return unsavedStores_.at(name);
+  const auto tell = [this](const std::string& line) { log(line); };
+  auto store = saves.empty() ? std::make_shared<SaveStore>()
+                             : std::make_shared<SaveStore>(saves / (name + ".sqlite"), tell);
+  if (store->inMemory()) unsavedStores_[name] = store; // So that it outlasts a visit to the list.
   return store;
 }
 

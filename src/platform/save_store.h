@@ -53,6 +53,8 @@ public:
 
   /// Writes out all changes since the last commit, whole or not at all.
   void commit();
+  /// It has no file: what it holds ends with it.
+  bool inMemory() const { return !file_; }
 
 private:
   class File;
