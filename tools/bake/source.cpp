@@ -192,6 +192,8 @@ Element Source::expand(pugi::xml_node node, Scope scope) {
   if (element.tag == "use") return include(std::move(element), scope);
   if (element.has("data-sound")) {
     element.attributes["href"] = (scope.sheet->path.parent_path() / element.get("href")).string();
+    if (!fs::is_regular_file(element.get("href")))
+      throw Mistake(where, "there is no file " + element.get("href"));
     files_.insert(element.get("href"));
   } else if (element.has("href")) {
     element.attributes["href"] = '#' + define(element.get("href"), scope, where);
