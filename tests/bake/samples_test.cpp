@@ -1,0 +1,52 @@
+#include "oven.h"
+
+#include <librsvg/rsvg.h>
+
+#include <numeric>
+
+namespace doors {
+namespace {
+
+/// The whole file at once, as an SVG viewer draws it.
+std::vector<std::uint32_t> viewed(const std::filesystem::path& file) {
+  std::vector<std::uint32_t> pixels(1280 * 720);
+  RsvgHandle* const handle = rsvg_handle_new_from_file(file.c_str(), nullptr);
+  cairo_surface_t* const surface = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, 1280, 720, 1280 * 4);
+  cairo_t* const cairo = cairo_create(surface);
+  const RsvgRectangle viewport{0, 0, 1280, 720};
+  EXPECT_TRUE(rsvg_handle_render_document(handle, cairo, &viewport, nullptr));
+  cairo_destroy(cairo);
+  cairo_surface_destroy(surface);
+  g_object_unref(handle);
+  return pixels;
+}
+
+struct Sample : Oven, testing::WithParamInterface<const char*> {};
+
+TEST_P(Sample, LooksAsItDoesInAViewer) {
+  for (const char* symbol :
+       {"fillWatercopy14_406", "bearcopy_449", "Symbol180_276", "cabinetDoors_303", "goldKey"})
+    catalogue.add<Script>(symbol, {});
+  const auto file = std::filesystem::path(TEN_DOORS_SOURCE "/tests/bake/samples") / GetParam();
+  show(file);
+  const auto expected = viewed(file);
+
+  // Resampling blurs edges a little, so each tile is judged by its mean error, out of 255.
+  constexpr int tile = 16;
+  std::vector<double> errors(1280 / tile * 720 / tile);
+  for (int y = 0; y < 720; ++y)
+    for (int x = 0; x < 1280; ++x)
+      for (const int shift : {0, 8, 16})
+        errors[y / tile * (1280 / tile) + x / tile] +=
+            std::abs(int(camera.pixel(x, y) >> shift & 255) -
+                     int(expected[y * 1280 + x] >> shift & 255)) /
+            (3. * tile * tile);
+  EXPECT_LT(std::reduce(errors.begin(), errors.end()) / double(errors.size()), 2);
+  EXPECT_LT(std::ranges::max(errors), 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bake, Sample, testing::Values("study.svg", "clearing.svg"));
+
+} // namespace
+} // namespace doors
