@@ -1,5 +1,6 @@
 #include "app.h"
 
+#include "hotspots.h"
 #include "inventory.h"
 #include "locks.h"
 #include "scene.h"
@@ -11,6 +12,7 @@ Catalogue gameCatalogue() {
   addFrame(catalogue);
   addScene(catalogue);
   addInventory(catalogue);
+  addHotspots(catalogue);
   addLocks(catalogue);
   return catalogue;
 }
