@@ -166,6 +166,16 @@ void Clip::deliver(const PointerEvent& event) {
   }
 }
 
+bool Clip::answered() const {
+  std::string_view via;
+  for (const Clip* clip = this; clip; clip = clip->parent_) {
+    for (const Listener& listener : clip->listeners_)
+      if (listener.child.empty() || listener.child == via) return true;
+    if (!clip->name().empty() || clip->art_.ownsNames()) via = clip->name();
+  }
+  return false;
+}
+
 void Clip::after(std::chrono::milliseconds delay, Action action) {
   stage_.schedule(*this, delay, false, std::move(action));
 }
@@ -211,6 +221,11 @@ void Clip::unloadAndStop() {
 }
 
 // ---- Geometry
+
+bool Clip::revealing() const {
+  const auto& keys = art_.tween.keys;
+  return revealing_ && !keys.empty() && stage_.now() - bornAt_ < keys.back().frame;
+}
 
 Pose Clip::currentPose() const {
   const Tween& tween = art_.tween;

@@ -104,6 +104,9 @@ public:
   void on(Gesture gesture, std::string_view child, Action action);
   void onPress(std::string_view child, Action action) { on(Gesture::press, child, action); }
   void onClick(std::string_view child, Action action) { on(Gesture::click, child, action); }
+  /// Whether any handler hears this button. One that none hears only keeps taps from what it
+  /// covers.
+  bool answered() const;
 
   // Timers. They end when the clip leaves the stage; no delay means the next frame.
   void after(std::chrono::milliseconds delay, Action action);
@@ -117,6 +120,8 @@ public:
   void unloadAndStop();
 
   // Geometry.
+  /// True while its `data-reveal` tween is under way.
+  bool revealing() const;
   /// Its tween on this frame together with `pose`.
   Pose currentPose() const;
   /// From where its art was drawn to where `currentPose` puts it.
