@@ -4,6 +4,7 @@
 #include "inventory.h"
 #include "locks.h"
 #include "scene.h"
+#include "shell.h"
 
 namespace doors {
 
@@ -18,10 +19,16 @@ Catalogue gameCatalogue() {
 }
 
 App::App(Machine& machine, const Options& options)
-    : catalogue(gameCatalogue()), stage(machine, catalogue) {
+    : catalogue(gameCatalogue()), stage(machine, catalogue), ads_(stage, !options.noAds),
+      push_(stage) {
   if (const Game* const alone = findGame(options.game)) {
     machine.keepAwake(true);
     stage.top().load(alone->movie());
+  } else {
+    addShell(catalogue, {&ads_, &push_});
+    const auto shell = stage.readMovie("Shell");
+    if (!shell) throw std::runtime_error("the launcher's movie cannot be loaded");
+    stage.top().attach(shell);
   }
   stage.advance();
 }

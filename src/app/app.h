@@ -2,6 +2,8 @@
 #pragma once
 
 #include "game_root.h"
+#include "house_ads.h"
+#include "push_inbox.h"
 
 namespace CLI {
 class App;
@@ -23,6 +25,7 @@ Catalogue gameCatalogue();
 
 class App {
 public:
+  /// Throws if it is to run the launcher and cannot load it.
   App(Machine& machine, const Options& options);
 
   /// The running game; null if there is none.
@@ -32,6 +35,10 @@ public:
 
   Catalogue catalogue;
   Stage stage;
+
+private:
+  HouseAds ads_;
+  PushInbox push_;
 };
 
 } // namespace doors

@@ -4,7 +4,8 @@
 
 namespace doors {
 
-/// The real machine: speaker, browser and screen saver. With no sound device it runs silent.
+/// The real machine: speaker, browser, network and screen saver. With no sound device it runs
+/// silent.
 class Device : public Machine {
 public:
   Device(std::filesystem::path appFolder, std::filesystem::path saves);
@@ -14,6 +15,7 @@ public:
   void loopSound(const Sound& sound) override;
   void stopLoop() override;
   void stopAllSound() override;
+  Probe probe(const std::string& address) override { return httpProbe(address); }
   void keepAwake(bool awake) override;
   void log(const std::string& line) override;
 

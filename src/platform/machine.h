@@ -1,6 +1,7 @@
 #pragma once
 
 #include "movie.h"
+#include "probe.h"
 #include "save_store.h"
 
 namespace doors {
@@ -30,6 +31,10 @@ public:
   /// Opens a web link in a new browser window, and anything else not at all.
   void openLink(const std::string& address);
 
+  virtual Probe probe(const std::string& address) = 0;
+  /// A "banner" or an "interstitial" has been put before the player.
+  virtual void noteAd(const std::string& /*kind*/) {}
+
   virtual void keepAwake(bool awake) = 0;
   /// Writes a diagnostic line, which the player never sees.
   virtual void log(const std::string& line) = 0;
@@ -42,7 +47,7 @@ private:
   std::map<std::string, std::shared_ptr<SaveStore>> unsavedStores_;
 };
 
-/// A machine without screen, speaker or browser, which writes down what it was asked to do.
+/// A machine without screen, speaker, browser or network, which writes down what it is asked.
 class HeadlessMachine : public Machine {
 public:
   using Machine::Machine;
@@ -60,11 +65,15 @@ public:
     events.emplace_back("silence");
     looping = false;
   }
+  Probe probe(const std::string& /*address*/) override {
+    return [this] { return online; };
+  }
+  void noteAd(const std::string& kind) override { events.push_back(kind); }
   void keepAwake(bool on) override { awake = on; }
   void log(const std::string& line) override { diagnostics.push_back(line); }
 
   std::vector<std::string> events, diagnostics;
-  bool looping = false, awake = false;
+  bool looping = false, awake = false, online = false;
 
 private:
   void browse(const std::string& address) override { events.push_back("link " + address); }

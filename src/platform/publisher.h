@@ -65,4 +65,30 @@ inline constexpr Listing listings[] = {
      {"vellmora", "ten-doors---quorrin", "ten-doors---lunmarrow"}},
 };
 
+// ---- The launcher's links
+
+/// In the order of the games' numbers.
+inline constexpr std::string_view walkthroughVideos[] = {
+    "https://video.example.com/ten-doors/vellmora",
+    "https://video.example.com/ten-doors/quorrin",
+    "https://video.example.com/ten-doors/lunmarrow",
+    "https://video.example.com/ten-doors/ossilby",
+    "https://video.example.com/ten-doors/hathervane",
+    "https://video.example.com/ten-doors/brisolk",
+    "https://video.example.com/ten-doors/cindleford",
+    "https://video.example.com/ten-doors/yarrowin",
+    "https://video.example.com/ten-doors/pellinor",
+    "https://video.example.com/ten-doors/wexhollow",
+};
+inline constexpr std::string_view developerStorePage = "https://store.example.com/studio/ten-doors";
+inline constexpr std::string_view appStorePage = "https://store.example.com/app/ten-doors";
+
+// ---- Network, ads and push
+
+inline constexpr std::string_view probeAddress = "http://www.example.org/";
+inline constexpr std::string_view bannerUnit = "td-ads-pub-0000000000000000/0000000001";
+inline constexpr std::string_view interstitialUnit = "td-ads-pub-0000000000000000/0000000002";
+inline constexpr std::string_view pushAppId = "00000000-0000-4000-8000-000000000000";
+inline constexpr std::string_view pushSender = "000000000000";
+
 } // namespace doors::publisher

@@ -25,6 +25,9 @@ public:
   /// Frames since the start.
   std::int64_t now() const { return now_; }
 
+  /// Null, after a diagnostic line, if the movie cannot be shown.
+  std::shared_ptr<const Movie> readMovie(const std::string& name);
+
   /// One frame passes: due timers run, then every playing clip steps.
   void advance();
 
@@ -56,7 +59,6 @@ private:
   Clip& nowhere() const { return *nowhere_; }
   void keepUntilSettled(std::shared_ptr<Clip> clip) { removed_.push_back(std::move(clip)); }
   void schedule(Clip& owner, std::chrono::milliseconds delay, bool repeat, Clip::Action action);
-  std::shared_ptr<const Movie> readMovie(const std::string& name);
   void send(Gesture gesture, Clip* button, Point at, Point travel = {});
   void settle();
 

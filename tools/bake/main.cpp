@@ -1,5 +1,6 @@
 #include "app.h"
 #include "bake.h"
+#include "shell.h"
 
 #include <CLI/CLI.hpp>
 
@@ -36,7 +37,8 @@ int main(int argc, char** argv) try {
   commandLine.require_option();
   CLI11_PARSE(commandLine, argc, argv);
 
-  const Catalogue catalogue = gameCatalogue();
+  Catalogue catalogue = gameCatalogue();
+  addShell(catalogue);
   if (symbols) listSymbols(catalogue);
   if (scene.empty()) return 0;
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "services.h"
+#include "stage.h"
+
+namespace doors {
+
+/// A push service that stays on the device: a text file dropped into the folder "inbox" beside the
+/// saves is taken out and shown as an alert, one at a time in the order of the files' names.
+class PushInbox : public PushService {
+public:
+  explicit PushInbox(Stage& stage) : stage_(stage), folder_(stage.machine().saves / "inbox") {}
+
+  bool supported() const override { return !stage_.machine().saves.empty(); }
+  /// Whether there is an inbox, or one can be made.
+  bool notificationsAvailable() const override;
+  void initialise(std::string_view appId, std::string_view sender, bool showAlerts) override;
+  void on(Event event, Handler handler) override { handlers_[event] = std::move(handler); }
+
+  /// Of the movie "Alert", which is blank on its first frame.
+  static Needs needs() { return {.frames = 2, .buttons = {"ok"}, .texts = {"txt"}}; }
+
+private:
+  std::optional<std::string> takeNext();
+  void show(const std::string& text);
+  void raise(Event event, const std::string& text = {});
+
+  Stage& stage_;
+  std::filesystem::path folder_;
+  Clip* alert_ = nullptr; ///< Once there, it stays on the stage.
+  std::map<Event, Handler> handlers_;
+};
+
+} // namespace doors

@@ -1,0 +1,188 @@
+// The local ad and push services inside the whole app, and the probe against loopback.
+#include "fixture.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <thread>
+
+namespace doors {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+TEST(HouseAds, InterstitialCoversAllButItsCloseButton) {
+  ShellMachine machine;
+  Session session(machine, {});
+  session.skipIntro();
+  EXPECT_THAT(machine.news(), ElementsAre("interstitial", "banner"));
+  session.run({"tap 700 200", "tap 150 500", "expect launcher start", "tap close"});
+  EXPECT_THAT(machine.news(), IsEmpty());
+
+  session.startGame(1);
+  session.run({"wait 180", "tap home", "expect label menuz", "tap close", "tap newGameBtn"});
+  EXPECT_THAT(machine.news(), testing::IsSupersetOf({"banner", "interstitial"}));
+  session.run({"expect label intro", "tap home", "expect launcher start"});
+}
+
+TEST(HouseAds, ReportsLaterAndShowsEachLoadedAdOnce) {
+  using enum AdService::Event;
+  ShellMachine machine;
+  Catalogue catalogue;
+  addShell(catalogue);
+  Stage stage(machine, catalogue);
+  HouseAds ads(stage, true);
+  std::vector<AdService::Event> reported;
+  for (const auto event : {failed, arrived, presented, dismissed})
+    ads.on(event, [&, event] { reported.push_back(event); });
+  const auto later = [&] {
+    EXPECT_THAT(reported, IsEmpty());
+    for (int frame = 0; frame < 3; ++frame) stage.advance();
+    return std::exchange(reported, {});
+  };
+
+  ads.initialise({});
+  ads.initialise({});
+  ads.loadInterstitial({}, false);
+  EXPECT_FALSE(ads.interstitialReady());
+  EXPECT_THAT(later(), ElementsAre(arrived));
+  ads.showPendingInterstitial();
+  EXPECT_THAT(later(), ElementsAre(presented));
+  const Point close = stage.targets().at(0).at;
+  stage.press(close);
+  stage.release(close);
+  EXPECT_THAT(later(), ElementsAre(dismissed));
+  ads.showPendingInterstitial();
+  EXPECT_THAT(later(), IsEmpty());
+  EXPECT_THAT(stage.targets(), IsEmpty());
+}
+
+TEST(HouseAds, WithoutStockTheFailureEndsTheIntro) {
+  ShellMachine machine;
+  machine.missing = "Ads";
+  Session session(machine, {});
+  session.run({"expect launcher start", "wait 200", "tap b1", "expect launcher s1"});
+  EXPECT_THAT(machine.news(), IsEmpty());
+}
+
+struct Inbox : testing::Test {
+  Inbox() { session.skipIntro(); }
+
+  void drop(const std::string& name, const std::string& bytes) const {
+    std::ofstream(inbox / name, std::ios::binary) << bytes;
+  }
+  /// The alert's text after the next look into the inbox; empty if there is no alert.
+  std::string nextAlert() {
+    session.wait(framesPerSecond);
+    return session.app.stage.top().find("txt").text;
+  }
+
+  TemporaryFolder saves;
+  fs::path inbox = saves.path / "inbox";
+  ShellMachine machine{saves.path};
+  Session session{machine};
+};
+
+TEST_F(Inbox, ShowsEachAlertInTurnAndOpensALinkOnlyOnDismissal) {
+  drop("2.txt", "https://example.com/news\r\n");
+  drop("1.txt", "A new door\nhas opened.\n");
+  EXPECT_EQ(nextAlert(), "A new door has opened.");
+  EXPECT_EQ(nextAlert(), "A new door has opened.");
+  session.run({"tap 700 200", "expect launcher start", "tap ok"});
+  EXPECT_EQ(nextAlert(), "https://example.com/news");
+  EXPECT_THAT(machine.news(), IsEmpty());
+  session.tap("ok");
+  EXPECT_THAT(machine.news(), ElementsAre("link https://example.com/news"));
+  EXPECT_EQ(nextAlert(), "");
+  EXPECT_TRUE(fs::is_empty(inbox));
+}
+
+TEST_F(Inbox, LongLinkIsShownInPartAndOpenedWhole) {
+  const std::string link = "https://example.com/" + std::string(900, 'a');
+  drop("long.txt", link);
+  EXPECT_THAT(nextAlert(), testing::EndsWith("a…"));
+  session.tap("ok");
+  EXPECT_THAT(machine.news(), ElementsAre("link " + link));
+}
+
+TEST_F(Inbox, WhatIsNotAShortTextDoesNoHarm) {
+  drop("huge.txt", "https://example.com/" + std::string(5'000'000, 'a'));
+  drop("binary.txt", std::string("https://example.com/\0\1", 22));
+  drop("../secret", "Not for the screen");
+  fs::create_symlink(saves.path / "secret", inbox / "link.txt");
+  fs::create_directory(inbox / "folder.txt");
+  ASSERT_EQ(mkfifo((inbox / "pipe.txt").c_str(), 0600), 0);
+  drop("slow.txt", "");
+  EXPECT_EQ(nextAlert(), "");
+
+  drop("slow.txt", "Written at last, in bad \xff\xc3 UTF-8");
+  EXPECT_THAT(nextAlert(), testing::StartsWith("Written at last"));
+  EXPECT_TRUE(Camera(session.app.stage).expose());
+  session.tap("ok");
+  fs::remove_all(inbox);
+  EXPECT_EQ(nextAlert(), "");
+  EXPECT_THAT(machine.news(), IsEmpty());
+}
+
+/// A port on loopback. It works on the test's own thread, so a probe that waited would hang.
+class Server {
+public:
+  explicit Server(bool listening) {
+    sockaddr_in where{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof where;
+    auto* const generic = reinterpret_cast<sockaddr*>(&where);
+    EXPECT_EQ(bind(socket_, generic, size), 0);
+    getsockname(socket_, generic, &size);
+    if (listening) listen(socket_, 1);
+    address = "http://127.0.0.1:" + std::to_string(ntohs(where.sin_port)) + '/';
+    setenv("no_proxy", "*", 1);
+  }
+  Server(const Server&) = delete;
+  ~Server() {
+    close(client_);
+    close(socket_);
+  }
+
+  std::optional<bool> answer(const Probe& probe, const std::string& status) {
+    const std::string reply = "HTTP/1.1 " + status + "\r\nContent-Length: 0\r\n\r\n";
+    for (int turn = 0; turn < 5000; ++turn, std::this_thread::sleep_for(1ms)) {
+      if (const auto reached = probe()) return reached;
+      if (client_ < 0) client_ = accept(socket_, nullptr, nullptr);
+      if (char request[512]; recv(client_, request, sizeof request, MSG_DONTWAIT) > 0)
+        send(client_, reply.data(), reply.size(), MSG_NOSIGNAL);
+    }
+    return {};
+  }
+
+  std::string address;
+
+private:
+  int socket_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0), client_ = -1;
+};
+
+TEST(HttpProbe, TellsWhetherAServerCanBeReached) {
+  for (const auto& [listening, status, reached] : {std::tuple{true, "200 OK", true},
+                                                   {true, "302 Found", true},
+                                                   {true, "503 Service Unavailable", false},
+                                                   {false, "", false}}) {
+    Server server(listening);
+    EXPECT_EQ(server.answer(httpProbe(server.address), status), reached) << status;
+  }
+}
+
+TEST(HttpProbe, SilentServerHoldsUpNeitherAFrameNorTheExit) {
+  const Server server(true);
+  const auto start = std::chrono::steady_clock::now();
+  {
+    const Probe probe = httpProbe(server.address);
+    for (int frame = 0; frame < 100; ++frame) EXPECT_EQ(probe(), std::nullopt);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+}
+
+} // namespace
+} // namespace doors
