@@ -24,7 +24,7 @@ TEST(HouseAds, InterstitialCoversAllButItsCloseButton) {
   EXPECT_THAT(machine.news(), IsEmpty());
 
   session.startGame(1);
-  session.run({"wait 180", "tap home", "expect label menuz", "tap close", "tap newGameBtn"});
+  session.run({"wait 180", "tap 44 38", "expect label menuz", "tap close", "tap newGameBtn"});
   EXPECT_THAT(machine.news(), testing::IsSupersetOf({"banner", "interstitial"}));
   session.run({"expect label intro", "tap home", "expect launcher start"});
 }
