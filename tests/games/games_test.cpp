@@ -1,0 +1,79 @@
+// The real games: their walkthroughs, and the dead-end check.
+#include "playground.h"
+#include "solve.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace doors {
+namespace {
+
+namespace fs = std::filesystem;
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr Trial trial{.plays = 20};
+#else
+constexpr Trial trial;
+#endif
+
+class RealGame : public testing::TestWithParam<int> {
+protected:
+  void SetUp() override {
+    if (!exists(folder / "game.svg")) GTEST_SKIP() << name << " is not drawn yet";
+  }
+
+  std::vector<fs::path> walkthroughs() const {
+    EXPECT_TRUE(exists(folder / "walkthrough.txt")) << name << " has no walkthrough.txt";
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+      if (const fs::path& file = entry;
+          file.stem().string().starts_with("walkthrough") && file.extension() == ".txt")
+        files.push_back(file);
+    return files;
+  }
+
+  const Game& game = games[GetParam()];
+  const std::string name{game.name};
+  const fs::path folder = fs::path(TEN_DOORS_SOURCE) / "games" / name;
+};
+
+/// The app on empty saves.
+struct FreshApp {
+  explicit FreshApp(const Options& options) : app(machine, options) {}
+
+  /// Stops at the first line that fails, since all after it would.
+  void follow(const fs::path& walkthrough) {
+    std::ifstream lines(walkthrough);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+      ++number;
+      const std::string answer = driver.answer(line);
+      ASSERT_FALSE(driver.failed()) << walkthrough.string() << ':' << number << ": " << line << '\n'
+                                    << answer;
+    }
+    EXPECT_EQ(driver.state()["label"], "end") << walkthrough << " stops short of the end";
+    EXPECT_THAT(machine.diagnostics, testing::IsEmpty());
+  }
+
+  TemporaryFolder saves;
+  HeadlessMachine machine{TEN_DOORS_BIN, saves.path};
+  App app;
+  Driver driver{app, machine};
+};
+
+TEST_P(RealGame, WalkthroughsPassOnTheirOwn) {
+  for (const fs::path& walkthrough : walkthroughs()) FreshApp({.game = name}).follow(walkthrough);
+}
+
+TEST_P(RealGame, HasNoDeadEnd) {
+  const auto file = fs::path(TEN_DOORS_BIN) / (game.movie() + ".movie");
+  const Verdict verdict = solve(game, std::make_shared<Movie>(Movie::read(file)), trial);
+  for (const std::string& fault : verdict.faults) ADD_FAILURE() << fault;
+  if (!verdict.replay.empty()) ADD_FAILURE() << verdict.replay;
+}
+
+INSTANTIATE_TEST_SUITE_P(, RealGame, testing::Range(0, int(games.size())),
+                         [](const auto& info) { return std::string(games[info.param].name); });
+
+} // namespace
+} // namespace doors

@@ -1,0 +1,44 @@
+#include "solve.h"
+
+#include "app.h"
+#include "play.h"
+
+namespace doors {
+namespace {
+
+constexpr int mostDeadEnds = 3;
+/// So many plays linger before they leave; the larger number while something is not yet reached.
+constexpr int fewestLingering = 4, mostLingering = 40;
+
+} // namespace
+
+Verdict solve(const Game& game, std::shared_ptr<const Movie> movie, Trial trial) {
+  const Catalogue catalogue = gameCatalogue();
+  Cartridge cartridge{game, std::move(movie), catalogue};
+  Atlas atlas;
+  Inspector inspector(cartridge);
+  std::mt19937 seeds(trial.seed);
+
+  Verdict verdict;
+  int deadEnds = 0;
+  std::string account;
+  for (; verdict.plays < trial.plays && deadEnds < mostDeadEnds; ++verdict.plays) {
+    const bool lingers = verdict.plays < (inspector.allReached() ? fewestLingering : mostLingering);
+    Play play(cartridge, atlas, inspector, seeds(), lingers);
+    if (play.run()) continue;
+    if (const std::string replay = play.replay();
+        ++deadEnds == 1 || replay.size() < verdict.replay.size()) {
+      verdict.replay = replay;
+      account = play.account();
+    }
+  }
+
+  verdict.faults = inspector.faults();
+  if (deadEnds > 0)
+    verdict.faults.push_back("Dead end: " + std::to_string(deadEnds) + " of " +
+                             std::to_string(verdict.plays) +
+                             " plays cannot reach the end. Here is the shortest. " + account);
+  return verdict;
+}
+
+} // namespace doors
