@@ -131,6 +131,33 @@ TEST(Solver, TravelsByTheMapInTheBackpack) {
       IsEmpty());
 }
 
+/// Brisolk's way out. The ride is not saved, so a river bank with the canoe on it must lead on too.
+Playground::Scenery forest(std::vector<Art> onTheBank) {
+  const auto branch = [](const std::string& side) {
+    return on(1, 8, symbol(side, 20, {on(1, forward)}));
+  };
+  const Art tree = holding(giving("treePuzzle_432", {standIn("brisolk.nut1")}),
+                           {branch("branchPull_433"), branch("branchPullcopy_438")});
+  Art colours = standIn("littleBox2copy22_115");
+  for (const char* key : {"yellowCircle_209", "blueCircle_211", "greenCircle_207", "redCircle_205"})
+    colours.children.push_back(on(1, 7, standIn(key)));
+  const Art crate = named("crate1", giving("crateMc3copy2_493", {standIn("brisolk.nut2")}));
+  Art raccoon = giving("racoonGiveNuts_379", {standIn("brisolk.canoe")});
+  *std::ranges::find(raccoon.children, "coon", &Art::name) =
+      on(1, named("coon", standIn("cooncopy_381")));
+  return {.closeUps = {{"crate1", {colours}}},
+          .places = {{"a", {right, tree, crate}},
+                     {"b", {left, right, raccoon, standIn("brisolk.nut3")}},
+                     {"c", {left, giving("canoeUse_386", onTheBank)}},
+                     {"canoe", {standIn("brisolk.canoeRide")}}}};
+}
+
+TEST(Solver, WaitsForAnimationsAndQuitsInTheMiddleOfThem) {
+  EXPECT_THAT(check("brisolk", forest({button("hit")}), 200).faults, IsEmpty());
+  EXPECT_THAT(check("brisolk", forest({}), 200).faults,
+              ElementsAre(AllOf(HasSubstr("Dead end"), HasSubstr("in room canoe: "))));
+}
+
 /// The chipmunk can take the only ball, without which the players never clear the way out.
 const Playground::Scenery camp{
     .places = {{"a",
