@@ -22,7 +22,7 @@ std::vector<Sight> Atlas::look(const Player& player, const std::vector<Stage::Ta
   const auto add = [&](std::size_t identity, Clip& clip, const Stage::Target& target,
                        Handling handling, Item item = 0) {
     Spot& spot = spots_[identity];
-    if (spot.name.empty()) spot = {placeOf(root) + ": " + clip.path(), handling, item};
+    if (spot.place.empty()) spot = {placeOf(root), clip.path(), handling, item};
     spot.missedIn = 0;
     sights.push_back({&spot, target});
   };
@@ -63,7 +63,7 @@ void Atlas::learn(Move& move, std::span<const Sight> before, std::span<const Sig
 }
 
 std::vector<Move*> Atlas::route(const Player& player, std::span<const Sight> from,
-                                const Wanted& wanted, std::mt19937* chance) {
+                                const Wanted& wanted, const Rank& rank) {
   std::vector<Item> items{0};
   for (int slot = 1; slot <= slotCount; ++slot)
     if (const Item item = player.itemIn(slot)) items.push_back(item);
@@ -87,9 +87,12 @@ std::vector<Move*> Atlas::route(const Player& player, std::span<const Sight> fro
   for (const Sight& sight : from) reach(*sight.spot, -1);
 
   int goal = -1;
-  for (int i = 0, found = 0; i < int(steps.size()) && (chance || goal < 0); ++i) {
+  std::size_t best = SIZE_MAX;
+  for (int i = 0; i < int(steps.size()) && best > 0; ++i) {
     const Move& move = *steps[i].move;
-    if (move.madeIn != round && wanted(move) && (!chance || (*chance)() % ++found == 0)) goal = i;
+    if (move.madeIn != round && wanted(move))
+      if (const std::size_t own = rank ? rank(move) : 0; own < best)
+        std::tie(goal, best) = std::tie(i, own);
     for (const Move::Way& way : move.ways)
       if (way.failedIn != round) reach(*way.to, i);
   }
@@ -105,7 +108,7 @@ std::set<std::string> Atlas::refusals() const {
     if (const auto bare = spot.moves.find(0);
         bare != spot.moves.end() && bare->second.madeIn == round &&
         (spot.handling == Handling::useItem || spot.handling == Handling::enter))
-      lines.insert(spot.name + " (info line: \"" + bare->second.answer + "\")");
+      lines.insert(spot.name() + " (info line: \"" + bare->second.answer + "\")");
   return lines;
 }
 

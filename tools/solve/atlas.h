@@ -2,7 +2,6 @@
 
 #include "answers.h"
 
-#include <random>
 #include <set>
 #include <span>
 #include <unordered_map>
@@ -32,7 +31,7 @@ struct Move {
 
 /// A button in one place and state: the same button on another page is another spot.
 struct Spot {
-  std::string name;
+  std::string place, path;
   Handling handling;
   Item slotItem = 0;
   std::map<Item, Move> moves;
@@ -40,6 +39,7 @@ struct Spot {
   int missedIn = 0; ///< The round in which it was not where it once had been.
   int seenIn = 0;   ///< The latest look, or search for a route, that came upon it.
 
+  std::string name() const { return place + ": " + path; }
   Move& with(Item item) { return moves.try_emplace(item, *this, item).first->second; }
 };
 
@@ -54,15 +54,16 @@ struct Sight {
 class Atlas {
 public:
   using Wanted = std::function<bool(const Move&)>;
+  using Rank = std::function<std::size_t(const Move&)>;
 
   /// The spots among these targets, and the items of the backpack that may open something.
   std::vector<Sight> look(const Player& player, const std::vector<Stage::Target>& targets);
   void learn(Move& move, std::span<const Sight> before, std::span<const Sight> after);
 
-  /// The moves that lead to a wanted one, and then that one: the nearest, or with `chance` any.
-  /// Empty if there is none.
+  /// The moves that lead to a wanted one, and then that one: the one of lowest rank, or with no
+  /// ranks the nearest. Empty if there is none.
   std::vector<Move*> route(const Player& player, std::span<const Sight> from, const Wanted& wanted,
-                           std::mt19937* chance);
+                           const Rank& rank);
 
   /// Every item hotspot and lock that was tried in this round, with what it answered.
   std::set<std::string> refusals() const;

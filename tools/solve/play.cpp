@@ -15,15 +15,14 @@ bool isProgress(std::string_view key) {
 } // namespace
 
 Play::Play(Cartridge& cartridge, Atlas& atlas, Inspector& inspector, unsigned seed, bool lingers)
-    : player_(cartridge), atlas_(atlas), inspector_(inspector), chance_(seed), lingers_(lingers),
-      hoards_(oneIn(3)), whims_(below(mostWhims)) {}
+    : player_(cartridge), atlas_(atlas), inspector_(inspector), chance_(seed), seed_(seed),
+      lingers_(lingers), hoards_(oneIn(2)), whims_(below(hoards_ ? 3 * mostWhims : mostWhims)) {}
 
 // Each round tries the likely moves first. Only when they bring nothing does it try every move.
 bool Play::run() {
   const auto likely = [this](const Move& move) {
     return move.spot.missedIn != atlas_.round && isPromising(move);
   };
-  const auto likelyAndFree = [&](const Move& move) { return !move.item && likely(move); };
   const auto promising = [this](const Move& move) { return isPromising(move); };
   const auto any = [](const Move&) { return true; };
 
@@ -35,9 +34,7 @@ bool Play::run() {
     ++atlas_.round;
     gotOn_ = false;
     for (int goals = 0; goals < mostGoalsInARound && !player_.ended(); ++goals)
-      if (!(hoards_ && whims_ > 0 && pursue(likelyAndFree)) && !pursue(likely) &&
-          (gotOn_ || (!pursue(promising) && !pursue(any))))
-        break;
+      if (!pursue(likely) && (gotOn_ || (!pursue(promising) && !pursue(any)))) break;
     if (player_.ended()) return true;
 
     idleRounds = gotOn_ ? 0 : idleRounds + 1;
@@ -53,12 +50,21 @@ bool Play::isPromising(const Move& move) const {
          !std::ranges::all_of(move.facts, [this](Fact fact) { return facts_.contains(fact); });
 }
 
+/// A random rank. A hoarder spends an item only when nothing else is left, and then in the places
+/// that it likes best, so that now and then all the items that one thing needs are kept for it.
+std::size_t Play::fancy(const Move& move) {
+  if (!hoards_ || !move.item) return chance_();
+  return chance_.max() + mixed(seed_, std::hash<std::string>()(move.spot.place)) / 2 + below(100);
+}
+
 /// Heads for one wanted move, as far as the way proves open. False if it knows of none.
 bool Play::pursue(const Atlas::Wanted& wanted) {
   const auto allowed = [&](const Move& move) {
     return !(lingers_ && move.spot.isExit) && wanted(move);
   };
-  const auto route = atlas_.route(player_, sights_, allowed, whims_ > 0 ? &chance_ : nullptr);
+  Atlas::Rank rank;
+  if (whims_ > 0) rank = [this](const Move& move) { return fancy(move); };
+  const auto route = atlas_.route(player_, sights_, allowed, rank);
   if (route.empty()) return false;
   for (Move* const move : route)
     if (!make(*move)) break;
@@ -80,8 +86,14 @@ bool Play::make(Move& move) {
   const std::vector<Sight> before = sights_;
   const Stage::Target target = sightOf(spot)->target;
 
-  if (spot.handling == Handling::useItem && player_.inHand() != move.item)
+  if (spot.handling == Handling::useItem && player_.inHand() != move.item) {
+    const std::weak_ptr<Clip> button = target.button->weak_from_this();
     player_.tap(player_.slotOf(move.item ? move.item : player_.inHand()));
+    if (button.expired()) { // A loop has taken it away meanwhile.
+      rest();
+      return false;
+    }
+  }
   if (spot.handling == Handling::enter) enterAnswer(player_, *target.button);
   else if (spot.handling == Handling::pullDown) player_.drag(target, jawPull);
   else player_.tap(target);
@@ -100,7 +112,7 @@ bool Play::make(Move& move) {
   const std::vector<Fact> stored = news();
   if (!stored.empty() || (interrupted && isDeed))
     story_.insert(story_.begin() + int(line),
-                  spot.name + (move.item ? " with " + idOf(move.item) : ""));
+                  spot.name() + (move.item ? " with " + idOf(move.item) : ""));
   if (interrupted) return false;
   move.facts.insert(stored.begin(), stored.end());
   atlas_.learn(move, before, sights_);
@@ -152,14 +164,13 @@ void Play::stroll(int taps) {
   for (look(); taps > 0 && !sights_.empty(); --taps, look()) {
     const auto& [spot, target] = sights_[below(int(sights_.size()))];
     if (lingers_ && spot->isExit) continue;
-    const std::string& name = spot->name;
     const Item item = player_.inHand();
     player_.tap(target);
     player_.wait(oneIn(3) ? below(20) : 0);
     if (player_.ended()) break;
     const bool gotOn = gotOn_;
     if (!news().empty() && spot->handling != Handling::enter)
-      story_.push_back(name + (item ? " with " + idOf(item) : ""));
+      story_.push_back(spot->name() + (item ? " with " + idOf(item) : ""));
     else gotOn_ = gotOn; // Turning a wheel is no progress.
     if (oneIn(6)) moveAnItem();
   }

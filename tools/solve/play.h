@@ -3,6 +3,8 @@
 #include "atlas.h"
 #include "inspector.h"
 
+#include <random>
+
 namespace doors {
 
 /// One seeded play from empty saves. It first wanders, and then makes for the end.
@@ -21,6 +23,7 @@ public:
 private:
   bool pursue(const Atlas::Wanted& wanted);
   bool isPromising(const Move& move) const;
+  std::size_t fancy(const Move& move);
   bool make(Move& move);
   const Sight* sightOf(const Spot& spot) const;
   void rest();
@@ -37,6 +40,7 @@ private:
   Atlas& atlas_;
   Inspector& inspector_;
   std::mt19937 chance_;
+  unsigned seed_;
   bool lingers_, hoards_;
   int whims_; ///< How many more goals it picks at random, with mischief on the way.
 

@@ -57,7 +57,7 @@ void Player::reachRooms() {
   while (game.frame() < GameRoot::firstRoom) {
     if (stage_->now() > giveUpAt)
       throw std::runtime_error("no tap leads on from frame " + std::to_string(game.frame()));
-    if (!tap(game["playMc"]) && !tap(game["playBtn1"]) && !tap(game["playBtn11"])) wait(50);
+    if (!tap(game["playMc"]) && !tap(game["playBtn1"]) && !tap(game["playBtn11"])) wait(100);
   }
 }
 
@@ -141,10 +141,10 @@ Clip& Player::slotOf(Item item) const {
 }
 
 std::string Player::replay(std::size_t mark) const {
-  return "# Run this with sh. Each QUIT ends one run of the app; the next resumes from its saves.\n"
-         "drive=\"${DRIVE:-" +
-         (programFolder() / "drive").string() + "} --game " + std::string(cartridge_.game.name) +
-         " --saves $(mktemp -d)\"\n" + script_.substr(0, mark) + "look\nQUIT\n";
+  return "# For sh, in the project's folder. At each QUIT the app ends, to resume from its saves.\n"
+         "drive=\"${DRIVE:-build/bin/drive} --game " +
+         std::string(cartridge_.game.name) + " --saves $(mktemp -d)\"\n" + script_.substr(0, mark) +
+         "look\nQUIT\n";
 }
 
 } // namespace doors

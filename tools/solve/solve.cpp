@@ -7,8 +7,9 @@ namespace doors {
 namespace {
 
 constexpr int mostDeadEnds = 3;
-/// So many plays linger before they leave; the larger number while something is not yet reached.
-constexpr int fewestLingering = 4, mostLingering = 40;
+/// The first plays linger before they leave. So do all while something is not yet reached, and the
+/// search for it goes on beyond the plays that were asked for.
+constexpr int firstPlays = 4, longestSearch = 300;
 
 } // namespace
 
@@ -22,8 +23,10 @@ Verdict solve(const Game& game, std::shared_ptr<const Movie> movie, Trial trial)
   Verdict verdict;
   int deadEnds = 0;
   std::string account;
-  for (; verdict.plays < trial.plays && deadEnds < mostDeadEnds; ++verdict.plays) {
-    const bool lingers = verdict.plays < (inspector.allReached() ? fewestLingering : mostLingering);
+  for (; deadEnds < mostDeadEnds; ++verdict.plays) {
+    const bool searching = !inspector.allReached() && verdict.plays < longestSearch;
+    if (!searching && verdict.plays >= trial.plays) break;
+    const bool lingers = searching || verdict.plays < firstPlays;
     Play play(cartridge, atlas, inspector, seeds(), lingers);
     if (play.run()) continue;
     if (const std::string replay = play.replay();

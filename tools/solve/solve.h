@@ -6,7 +6,7 @@
 namespace doors {
 
 struct Trial {
-  int plays = 200;
+  int plays = 300;
   unsigned seed = 1;
 };
 
