@@ -64,6 +64,12 @@ struct FreshApp {
     }
   }
 
+  std::string withinReach() const {
+    std::string paths;
+    for (const Stage::Target& target : app.stage.targets()) paths += ' ' + target.button->path();
+    return paths;
+  }
+
   /// Stops at the first line that fails, since all after it would.
   void follow(const fs::path& walkthrough) {
     std::ifstream lines(walkthrough);
@@ -73,9 +79,9 @@ struct FreshApp {
       closeInterstitial();
       const std::string answer = driver.answer(line);
       ASSERT_FALSE(driver.failed()) << walkthrough.string() << ':' << number << ": " << line << '\n'
-                                    << answer;
+                                    << answer << "\nWithin reach:" << withinReach();
     }
-    EXPECT_EQ(driver.state()["label"], "end") << walkthrough << " stops short of the end";
+    EXPECT_EQ(driver.state()["label"].dump(), R"("end")") << walkthrough << " stops short";
   }
 
   TemporaryFolder saves;

@@ -202,7 +202,7 @@ void Play::interrupt() {
 
 std::string Play::account() {
   const GameRoot& root = player_.root();
-  std::string text = "It is stuck in " + placeOf(root) + ".\n  The backpack holds:";
+  std::string text = "is stuck in " + placeOf(root) + ".\n  The backpack holds:";
   for (int slot = 1; slot <= slotCount; ++slot)
     if (const Item item = player_.itemIn(slot))
       text += ' ' + idOf(item) + " (" + root.s.text(slotNameKey(slot)) + ')';

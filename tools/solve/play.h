@@ -16,7 +16,7 @@ public:
   /// False if it came to a dead end.
   bool run();
 
-  /// Where it is stuck, and how it came there.
+  /// Where it "is stuck", and how it came there.
   std::string account();
   std::string replay() const;
 

@@ -37,10 +37,12 @@ Verdict solve(const Game& game, std::shared_ptr<const Movie> movie, Trial trial)
   }
 
   verdict.faults = inspector.faults();
-  if (deadEnds > 0)
-    verdict.faults.push_back("Dead end: " + std::to_string(deadEnds) + " of " +
-                             std::to_string(verdict.plays) +
-                             " plays cannot reach the end. Here is the shortest. " + account);
+  if (deadEnds == 0) return verdict;
+  const std::string caution =
+      inspector.allReached() ? "" : " Mend this first: what no play reached may lie beyond it.";
+  verdict.faults.push_back("Dead end: " + std::to_string(deadEnds) + " of " +
+                           std::to_string(verdict.plays) + " plays cannot reach the end." +
+                           caution + "\n  The shortest of them " + account);
   return verdict;
 }
 
