@@ -3,6 +3,9 @@ set(BAKE_CACHE ${PROJECT_BINARY_DIR}/baked CACHE PATH "Where rendered pictures a
 # Each bake uses every core, so two at a time keep the machine busy.
 set_property(GLOBAL APPEND PROPERTY JOB_POOLS baking=2)
 
+# The app with all that it reads, and none of the tests.
+add_custom_target(playable ALL)
+
 function(add_movie target scene movie)
   set(depfile ${PROJECT_BINARY_DIR}/CMakeFiles/${target}.movie.d)
   cmake_path(GET movie FILENAME name)
@@ -16,5 +19,6 @@ function(add_movie target scene movie)
     JOB_POOL baking
     COMMENT "Baking ${name}"
     VERBATIM)
-  add_custom_target(${target} ALL DEPENDS ${movie})
+  add_custom_target(${target} DEPENDS ${movie})
+  add_dependencies(playable ${target})
 endfunction()

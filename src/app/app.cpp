@@ -31,6 +31,7 @@ App::App(Machine& machine, const Options& options)
     stage.top().attach(shell);
   }
   stage.advance();
+  if (!game() && !launcher()) throw std::runtime_error("the game's movie cannot be loaded");
 }
 
 GameRoot* App::game() const {

@@ -25,7 +25,7 @@ Catalogue gameCatalogue();
 
 class App {
 public:
-  /// Throws if it is to run the launcher and cannot load it.
+  /// Throws if it cannot load the launcher, or the game that is to run on its own.
   App(Machine& machine, const Options& options);
 
   /// The running game; null if there is none.

@@ -141,14 +141,17 @@ SaveStore::SaveStore(const fs::path& file, Log log) : log_(std::move(log)) {
   }
 }
 
-SaveStore::~SaveStore() { commit(); }
+SaveStore::~SaveStore() {
+  changed_ |= file_ && file_->failing;
+  commit();
+}
 
 void SaveStore::commit() {
   if (!std::exchange(changed_, false) || !file_) return;
   try {
     file_->write(values_);
     file_->failing = false;
-  } catch (const std::exception& error) { // The next change tries again.
+  } catch (const std::exception& error) { // The next change tries again, as does leaving.
     if (!std::exchange(file_->failing, true)) log_(std::string("Cannot save: ") + error.what());
   }
 }

@@ -81,6 +81,20 @@ public:
     return true;
   }
 
+  void show(const Stage& stage) {
+    if (!painter_) {
+      if (software_) { // It draws straight onto the window's surface, which is new at each size.
+        renderer_.reset();
+        renderer_.reset(made(SDL_CreateSoftwareRenderer(SDL_GetWindowSurface(window_.get()))));
+      }
+      painter_.emplace(renderer_.get(), fonts_);
+    }
+    const auto drawn = painter_->paint(stage);
+    if (drawn.empty()) return;
+    if (software_) SDL_UpdateWindowSurfaceRects(window_.get(), drawn.data(), int(drawn.size()));
+    else SDL_RenderPresent(renderer_.get());
+  }
+
 private:
   void handle(const SDL_Event& event, Stage& stage) {
     int w = 1, h = 1;
@@ -98,20 +112,6 @@ private:
     case SDL_WINDOWEVENT_EXPOSED:
       if (painter_) painter_->invalidate();
     }
-  }
-
-  void show(const Stage& stage) {
-    if (!painter_) {
-      if (software_) { // It draws straight onto the window's surface, which is new at each size.
-        renderer_.reset();
-        renderer_.reset(made(SDL_CreateSoftwareRenderer(SDL_GetWindowSurface(window_.get()))));
-      }
-      painter_.emplace(renderer_.get(), fonts_);
-    }
-    const auto drawn = painter_->paint(stage);
-    if (drawn.empty()) return;
-    if (software_) SDL_UpdateWindowSurfaceRects(window_.get(), drawn.data(), int(drawn.size()));
-    else SDL_RenderPresent(renderer_.get());
   }
 
   Video video_;
@@ -134,5 +134,7 @@ void Window::run(Stage& stage) {
 }
 
 bool Window::turn(Stage& stage) { return screen_->turn(stage); }
+
+void Window::show(const Stage& stage) { screen_->show(stage); }
 
 } // namespace doors

@@ -15,6 +15,8 @@ public:
   void run(Stage& stage);
   /// One turn of `run`: waits for input or the next frame, and shows what came of it.
   bool turn(Stage& stage);
+  /// Draws what has changed since it last did.
+  void show(const Stage& stage);
 
 private:
   class Screen;

@@ -1,8 +1,8 @@
 // The real games: their walkthroughs, and the dead-end check.
 #include "playground.h"
 #include "solve.h"
+#include "visit.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace doors {
@@ -18,51 +18,16 @@ constexpr Trial trial;
 
 class RealGame : public testing::TestWithParam<int> {
 protected:
-  void SetUp() override {
-    if (!exists(folder / "game.svg")) GTEST_SKIP() << name << " is not drawn yet";
-  }
-
-  std::vector<fs::path> walkthroughs() const {
-    EXPECT_TRUE(exists(folder / "walkthrough.txt")) << name << " has no walkthrough.txt";
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folder))
-      if (const fs::path& file = entry;
-          file.stem().string().starts_with("walkthrough") && file.extension() == ".txt")
-        files.push_back(file);
-    return files;
-  }
+  void SetUp() override { ASSERT_FALSE(walkthroughs.empty()) << name << " has no walkthrough"; }
 
   const Game& game = games[GetParam()];
   const std::string name{game.name};
-  const fs::path folder = fs::path(TEN_DOORS_SOURCE) / "games" / name;
+  const std::vector<fs::path> walkthroughs = walkthroughsOf(game);
 };
 
 /// The app on empty saves.
 struct FreshApp {
   explicit FreshApp(const Options& options) : app(machine, options) {}
-
-  /// Waits out the launcher's intro, scrolls its list to the game and taps it.
-  void choose(const Game& game) {
-    driver.wait(3 * framesPerSecond);
-    closeInterstitial();
-    const std::string entry = 'b' + std::to_string(game.number);
-    const auto inView = [&] {
-      Clip* const button = &app.launcher().find(entry);
-      return std::ranges::count(app.stage.targets(), button, &Stage::Target::button) > 0;
-    };
-    for (int notch = 0; notch < 100 && !inView(); ++notch)
-      app.stage.wheel(app.launcher()["contentMask"].bounds().centre(), -1);
-    driver.tap(entry);
-  }
-
-  /// As a player would, but so quickly that no frame passes.
-  void closeInterstitial() {
-    for (const auto& [button, area, at] : app.stage.targets()) {
-      if (button->path() != "interstitial/close") continue;
-      app.stage.press(at);
-      return app.stage.release(at);
-    }
-  }
 
   std::string withinReach() const {
     std::string paths;
@@ -72,11 +37,10 @@ struct FreshApp {
 
   /// Stops at the first line that fails, since all after it would.
   void follow(const fs::path& walkthrough) {
-    std::ifstream lines(walkthrough);
     int number = 0;
-    for (std::string line; std::getline(lines, line);) {
+    for (const std::string& line : linesOf(walkthrough)) {
       ++number;
-      closeInterstitial();
+      closeInterstitial(app.stage);
       const std::string answer = driver.answer(line);
       ASSERT_FALSE(driver.failed()) << walkthrough.string() << ':' << number << ": " << line << '\n'
                                     << answer << "\nWithin reach:" << withinReach();
@@ -91,13 +55,13 @@ struct FreshApp {
 };
 
 TEST_P(RealGame, WalkthroughsPassOnTheirOwn) {
-  for (const fs::path& walkthrough : walkthroughs()) FreshApp({.game = name}).follow(walkthrough);
+  for (const fs::path& walkthrough : walkthroughs) FreshApp({.game = name}).follow(walkthrough);
 }
 
 TEST_P(RealGame, WalkthroughsPassThroughTheLauncher) {
-  for (const fs::path& walkthrough : walkthroughs()) {
+  for (const fs::path& walkthrough : walkthroughs) {
     FreshApp device({});
-    device.choose(game);
+    device.driver.tap(bringIntoView(device.app, game));
     device.follow(walkthrough);
   }
 }
