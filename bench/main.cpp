@@ -112,7 +112,7 @@ public:
       for (char room = 'a'; room <= 'p'; ++room) {
         if (!app_.game()->clip.hasLabel({&room, 1})) continue;
         app_.game()->clip.gotoAndStop({&room, 1});
-        window_.show(app_.stage);
+        pass(framesPerSecond);
         busy.emplace(millisecondsOf([&] { pass(framesPerSecond); }) / 10, place());
       }
       goHome();

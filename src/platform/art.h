@@ -45,6 +45,10 @@ struct Picture {
   Box box;                  ///< Where it lies on the stage.
   Box solid;                ///< The same without faint glows and shadows.
   bool opaque = false;
+  /// A large picture is cut into level strips of equal height, which decode side by side.
+  int strips = 1;
+
+  std::string stripBlob(int strip) const { return blob + '/' + std::to_string(strip); }
 };
 
 struct TextField {

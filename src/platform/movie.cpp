@@ -26,7 +26,7 @@ static auto fields(Matrix& v) { return std::tie(v.a, v.b, v.c, v.d, v.e, v.f); }
 static auto fields(Pose& v) { return std::tie(v.x, v.y, v.rotation, v.scaleX, v.scaleY, v.alpha); }
 static auto fields(Tween::Key& v) { return std::tie(v.frame, v.pose, v.ease); }
 static auto fields(Tween& v) { return std::tie(v.clock, v.keys); }
-static auto fields(Picture& v) { return std::tie(v.blob, v.colour, v.box, v.solid, v.opaque); }
+static auto fields(Picture& v) { return std::tie(v.blob, v.colour, v.box, v.solid, v.opaque, v.strips); }
 static auto fields(Art::Span& v) { return std::tie(v.first, v.last); }
 static auto fields(TextField& v) {
   return std::tie(v.font, v.size, v.colour, v.anchor, v.at, v.wrap, v.tail, v.text);
@@ -51,7 +51,7 @@ template <Stored T> static void from_json(const json& j, T& value) {
 
 namespace {
 
-constexpr int formatVersion = 1;
+constexpr int formatVersion = 2;
 constexpr auto artBlob = "art";
 
 /// Sums up every name and byte, so that a lost row shows as surely as a changed one.

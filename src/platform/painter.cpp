@@ -2,14 +2,15 @@
 
 #include <webp/decode.h>
 
-#include <future>
+#include <atomic>
+#include <thread>
 #include <utility>
 
 namespace doors {
 namespace {
 
 /// Decoded pictures that are not on show are dropped beyond this many outputs' worth of pixels.
-constexpr float textureBudget = 8;
+constexpr float textureBudget = 6;
 
 SDL_Rect toRect(Box box) {
   return {int(std::lround(box.x)), int(std::lround(box.y)), int(std::lround(box.w)),
@@ -33,22 +34,29 @@ SDL_Color toColour(std::uint32_t argb) {
 }
 
 /// Decodes straight to the size at which the picture is shown, so that drawing only copies.
-Surface decode(const Blob& webp, SDL_Rect size) {
+void decode(const Blob& webp, std::uint8_t* pixels, int pitch, int w, int h) {
   WebPDecoderConfig config;
-  if (!webp || !WebPInitDecoderConfig(&config)) return nullptr;
-  Surface surface(SDL_CreateRGBSurfaceWithFormat(0, std::max(size.w, 1), std::max(size.h, 1), 32,
-                                                 SDL_PIXELFORMAT_BGRA32));
-  if (!surface) return nullptr;
+  if (!webp || h < 1 || !WebPInitDecoderConfig(&config)) return;
   config.options.use_scaling = 1;
-  config.options.scaled_width = surface->w;
-  config.options.scaled_height = surface->h;
+  config.options.scaled_width = w;
+  config.options.scaled_height = h;
   config.output.colorspace = MODE_BGRA;
   config.output.is_external_memory = 1;
-  config.output.u.RGBA = {static_cast<std::uint8_t*>(surface->pixels), surface->pitch,
-                          std::size_t(surface->pitch) * surface->h};
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(webp->data());
-  if (WebPDecode(bytes, webp->size(), &config) != VP8_STATUS_OK) return nullptr;
-  return surface;
+  config.output.u.RGBA = {pixels, pitch, std::size_t(pitch) * h};
+  WebPDecode(reinterpret_cast<const std::uint8_t*>(webp->data()), webp->size(), &config);
+}
+
+/// Does the tasks on all cores; a few are not worth a thread.
+void shareOut(const std::vector<std::function<void()>>& tasks) {
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t i = next++; i < tasks.size(); i = next++) tasks[i]();
+  };
+  std::vector<std::jthread> others;
+  while (others.size() + 1 <
+         std::min<std::size_t>(std::thread::hardware_concurrency(), tasks.size() / 2))
+    others.emplace_back(work);
+  work();
 }
 
 void addMerging(std::vector<Box>& areas, Box area) {
@@ -123,7 +131,7 @@ void Painter::collect(const Clip& clip, Matrix place, float alpha, Box window, L
     }
     items_.push_back({picture->blob, picture->colour, picture->box, place, alpha, window});
     if (!picture->blob.empty() && !textures_.contains(picture->blob))
-      requests_[picture->blob] = {clip.movie().blob(picture->blob), &*picture};
+      requests_[picture->blob] = {&clip.movie(), &*picture};
   }
   clip.forEachChild([&](const Clip& child) { collect(child, place, alpha, window, look); });
 }
@@ -145,10 +153,11 @@ void Painter::collectText(const Clip& clip, Matrix place, float alpha, Box windo
   if (!textures_.contains(key)) {
     TTF_SetFontWrappedAlign(face, int(field.anchor));
     const SDL_Color ink = toColour(field.colour);
-    keep(key,
-         Surface(wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), ink, wrap)
-                          : TTF_RenderUTF8_Blended(face, text.c_str(), ink)),
-         false);
+    const Surface line(wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), ink, wrap)
+                                : TTF_RenderUTF8_Blended(face, text.c_str(), ink));
+    if (!line) return;
+    SDL_UpdateTexture(newTexture(key, line->w, line->h, false).pixels.get(), nullptr, line->pixels,
+                      line->pitch);
   }
   const Texture& texture = textures_.at(key);
   const float w = float(texture.w) / density;
@@ -157,33 +166,39 @@ void Painter::collectText(const Clip& clip, Matrix place, float alpha, Box windo
   items_.push_back({key, 0, box, place * clip.art().space, alpha, window});
 }
 
-// Large pictures are decoded side by side, while this thread does the small ones.
 void Painter::decodeRequests() {
   // A GPU enlarges for nothing, so it gets no more pixels than were baked.
   const float most = software_ ? std::max(scale_.x, scale_.y) : bakedScale;
   const Matrix toPixels = Matrix::scaling(std::min(scale_.x, most), std::min(scale_.y, most));
 
-  std::multimap<std::launch, std::pair<std::string, std::future<Surface>>, std::greater<>> work;
+  std::vector<std::function<void()>> tasks;
   for (const auto& [key, request] : requests_) {
-    const Box box = request.picture->box;
-    const auto when = box.w * box.h > 40'000 ? std::launch::async : std::launch::deferred;
-    const SDL_Rect size = toRect(rounded(toPixels * box));
-    work.emplace(when, std::pair(key, std::async(when, decode, request.webp, size)));
+    const Picture& picture = *request.picture;
+    const SDL_Rect size = toRect(rounded(toPixels * picture.box));
+    const Texture& texture = newTexture(key, size.w, size.h, picture.opaque);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture.pixels.get(), nullptr, &pixels, &pitch) != 0) continue;
+    for (int strip = 0; strip < picture.strips; ++strip) {
+      const int top = texture.h * strip / picture.strips;
+      const int bottom = texture.h * (strip + 1) / picture.strips;
+      tasks.emplace_back(std::bind_front(decode, request.movie->blob(picture.stripBlob(strip)),
+                                         static_cast<std::uint8_t*>(pixels) + top * pitch, pitch,
+                                         texture.w, bottom - top));
+    }
   }
-  for (auto& [when, job] : work)
-    keep(job.first, job.second.get(), requests_.at(job.first).picture->opaque);
-  requests_.clear();
+  shareOut(tasks);
+  for (const auto& [key, request] : std::exchange(requests_, {}))
+    SDL_UnlockTexture(textures_.at(key).pixels.get());
 }
 
-Painter::Texture& Painter::keep(const std::string& key, const Surface& surface, bool opaque) {
+Painter::Texture& Painter::newTexture(const std::string& key, int w, int h, bool opaque) {
   Texture& texture = textures_[key];
-  if (!surface) return texture;
   const auto format = opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
-  texture.w = surface->w;
-  texture.h = surface->h;
+  texture.w = std::max(w, 1);
+  texture.h = std::max(h, 1);
   texture.pixels.reset(
       SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, texture.w, texture.h));
-  SDL_UpdateTexture(texture.pixels.get(), nullptr, surface->pixels, surface->pitch);
   SDL_SetTextureBlendMode(texture.pixels.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.pixels.get(), SDL_ScaleModeLinear);
   return texture;

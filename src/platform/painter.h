@@ -40,14 +40,14 @@ private:
     std::uint64_t lastUsed = 0;
   };
   struct Request {
-    Blob webp;
+    const Movie* movie;
     const Picture* picture;
   };
 
   void collect(const Clip& clip, Matrix place, float alpha, Box window, Look look);
   void collectText(const Clip& clip, Matrix place, float alpha, Box window);
   void decodeRequests();
-  Texture& keep(const std::string& key, const Surface& surface, bool opaque);
+  Texture& newTexture(const std::string& key, int w, int h, bool opaque);
   void dropOldTextures();
   TTF_Font* font(const std::string& name, int size);
   std::vector<Box> changedAreas() const;

@@ -11,7 +11,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto frameTime = Clock::duration(std::chrono::seconds(1)) / framesPerSecond;
 /// After a stall longer than this, time is dropped instead of caught up.
-constexpr auto longestCatchUp = 6 * frameTime;
+constexpr auto longestCatchUp = 10 * frameTime;
+
+/// While nothing moves, frames are run a few at a time, so that the machine can sleep between.
+constexpr int framesAtATimeWhenStill = 5;
 
 struct Video {
   Video() {
@@ -67,16 +70,20 @@ public:
   }
 
   bool turn(Stage& stage) {
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextFrame_ - Clock::now());
+    const bool still = stillTurns_ >= framesAtATimeWhenStill;
+    const auto wake = nextFrame_ + (still ? framesAtATimeWhenStill - 1 : 0) * frameTime;
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(wake - Clock::now());
     SDL_Event event;
-    for (int got = SDL_WaitEventTimeout(&event, std::max(0, int(wait.count()))); got;
-         got = SDL_PollEvent(&event)) {
-      if (event.type == SDL_QUIT) return false;
-      handle(event, stage);
-    }
+    int got = SDL_WaitEventTimeout(&event, std::max(0, int(wait.count())));
+
     const auto now = Clock::now();
     if (now - nextFrame_ > longestCatchUp) nextFrame_ = now;
     for (; nextFrame_ <= now; nextFrame_ += frameTime) stage.advance();
+    stillTurns_ = got ? 0 : std::min(stillTurns_ + 1, framesAtATimeWhenStill);
+    for (; got; got = SDL_PollEvent(&event)) {
+      if (event.type == SDL_QUIT) return false;
+      handle(event, stage);
+    }
     if (!(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED)) show(stage);
     return true;
   }
@@ -91,6 +98,7 @@ public:
     }
     const auto drawn = painter_->paint(stage);
     if (drawn.empty()) return;
+    stillTurns_ = 0;
     if (software_) SDL_UpdateWindowSurfaceRects(window_.get(), drawn.data(), int(drawn.size()));
     else SDL_RenderPresent(renderer_.get());
   }
@@ -121,6 +129,7 @@ private:
   bool software_;
   std::optional<Painter> painter_;
   Pointer pointer_;
+  int stillTurns_ = 0;
   Clock::time_point nextFrame_ = Clock::now();
 };
 

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <fstream>
 #include <future>
 
 namespace doors::bake {
@@ -15,12 +14,12 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Changes whenever the same source would now be rendered differently.
-constexpr auto cacheVersion = "1-";
+constexpr auto cacheVersion = "2-";
 
 /// Something to render, under a name that follows from all that goes into it.
 struct Job {
   std::string name;
-  std::function<std::string(const std::string& scratch)> render;
+  std::function<Movie(const std::string& scratch)> render;
 };
 
 /// Other bakes may share the cache at the same time, so a file appears in it only when whole.
@@ -33,9 +32,7 @@ int fillCache(const std::vector<Job>& jobs, const auto& fileFor) {
       if (fs::exists(file)) continue;
       const std::string draft =
           file.string() + '.' + std::to_string(getpid()) + '.' + std::to_string(i);
-      const std::string bytes = jobs[i].render(draft);
-      if (!(std::ofstream(draft, std::ios::binary) << bytes << std::flush))
-        throw std::runtime_error("cannot write " + draft);
+      jobs[i].render(draft).write(draft);
       fs::rename(draft, file);
       ++rendered;
     }
@@ -55,8 +52,11 @@ Baked bakeMovie(const fs::path& scene, const Catalogue& catalogue, const fs::pat
   const auto fileFor = [&](const std::string& name) { return cache / (cacheVersion + name); };
   const auto nameOf = [](const fs::path& score) { return fingerprint(readFile(score)); };
   std::vector<Job> jobs;
-  for (const auto& [name, score] : layout.scores)
-    jobs.push_back({nameOf(score), std::bind_front(renderSound, score)});
+  for (const auto& entry : layout.scores)
+    jobs.push_back({nameOf(entry.second), [&](const std::string& scratch) {
+                      const auto ogg = renderSound(entry.second, scratch);
+                      return Movie{.blobs = {{"ogg", std::make_shared<std::string>(ogg)}}};
+                    }});
   for (const auto& entry : layout.drawings)
     jobs.push_back({entry.first, [&](const std::string&) { return renderPicture(entry.second); }});
   fs::create_directories(cache);
@@ -64,12 +64,12 @@ Baked bakeMovie(const fs::path& scene, const Catalogue& catalogue, const fs::pat
 
   auto& blobs = baked.movie.blobs;
   for (const auto& [name, score] : layout.scores)
-    blobs[name] = std::make_shared<std::string>(readFile(fileFor(nameOf(score))));
+    blobs[name] = Movie::read(fileFor(nameOf(score))).blob("ogg");
   std::map<std::string, Picture> pictures;
   for (const auto& [name, drawing] : layout.drawings) {
-    auto [picture, webp] = unpackPicture(readFile(fileFor(name)));
-    if (!webp.empty()) blobs[picture.blob] = std::make_shared<std::string>(std::move(webp));
-    pictures[name] = picture;
+    Movie rendered = Movie::read(fileFor(name));
+    blobs.merge(rendered.blobs);
+    pictures[name] = rendered.root.picture.value();
   }
   placePictures(layout.root, pictures);
   baked.movie.root = std::move(layout.root);

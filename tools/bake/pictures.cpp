@@ -3,8 +3,6 @@
 #include <librsvg/rsvg.h>
 #include <webp/encode.h>
 
-#include <cstring>
-
 namespace doors::bake {
 namespace {
 
@@ -14,11 +12,8 @@ constexpr Box movableReach = Box{-1280, -720, 3840, 4320};
 constexpr float grid = 2;
 constexpr std::uint32_t solidAlpha = 112;
 
-struct Header {
-  Box box, solid;
-  std::uint32_t colour;
-  bool opaque;
-};
+/// About how many baked pixels go into one strip.
+constexpr int pixelsAStrip = 260'000;
 
 /// Premultiplied ARGB pixels that show a box of the stage.
 struct Canvas {
@@ -89,19 +84,19 @@ void unpremultiply(std::uint32_t& pixel) {
   pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
-std::string encode(Canvas& canvas, const std::string& where) {
+std::string encode(Canvas& canvas, int top, int bottom, const std::string& where) {
   WebPConfig config;
   WebPPicture picture;
   WebPMemoryWriter writer;
   WebPMemoryWriterInit(&writer);
-  bool encoded = WebPConfigPreset(&config, WEBP_PRESET_DRAWING, 90) && WebPPictureInit(&picture);
+  bool encoded = WebPConfigPreset(&config, WEBP_PRESET_DRAWING, 88) && WebPPictureInit(&picture);
   if (encoded) {
     config.use_sharp_yuv = 1;
     config.method = 3;
     picture.use_argb = 1;
     picture.width = picture.argb_stride = canvas.w;
-    picture.height = canvas.h;
-    picture.argb = canvas.pixels.data();
+    picture.height = bottom - top;
+    picture.argb = &canvas.pixels[std::size_t(top) * canvas.w];
     picture.writer = WebPMemoryWrite;
     picture.custom_ptr = &writer;
     encoded = WebPEncode(&config, &picture);
@@ -113,39 +108,51 @@ std::string encode(Canvas& canvas, const std::string& where) {
   return webp;
 }
 
-std::string pack(const Header& header, const std::string& webp) {
-  return std::string(reinterpret_cast<const char*>(&header), sizeof header) + webp;
+/// Strips must meet on the grid, or they would slip against each other when scaled.
+int stripsFor(const Canvas& canvas) {
+  const int rows = int(std::lround(canvas.box.h / grid));
+  int strips = std::max(1, (canvas.w * canvas.h + pixelsAStrip / 2) / pixelsAStrip);
+  while (rows % strips != 0) --strips;
+  return strips;
 }
 
 } // namespace
 
-std::string renderPicture(const Drawing& drawing) {
+Movie renderPicture(const Drawing& drawing) {
+  Movie movie{{.picture = Picture{}}};
   // Filters cost by the size of the canvas, so a small sketch first finds where the art lies.
   const Box reach = drawing.movable ? movableReach : stageBox;
   const Box sketched = render(drawing, reach, drawing.movable ? .125f : .25f).inked(1);
-  if (sketched.empty()) return pack({}, {});
+  if (sketched.empty()) return movie;
   const Canvas whole =
-      render(drawing, sketched.padded(24, 24).snapped(grid).intersected(reach), bakedScale);
+      render(drawing, sketched.padded(24, 24).snapped(24).intersected(reach), bakedScale);
   const Box inked = whole.inked(1).padded(-.01f, -.01f);
-  if (inked.empty()) return pack({}, {});
+  if (inked.empty()) return movie;
 
-  Canvas canvas = whole.cropped(inked.snapped(grid).intersected(whole.box));
+  // A large picture gets a height that many numbers of strips divide.
+  const float step = inked.w * inked.h > 2 * pixelsAStrip / (bakedScale * bakedScale) ? 24 : grid;
+  Canvas canvas = whole.cropped(inked.snapped(step).intersected(whole.box));
   const Box solid = canvas.inked(solidAlpha);
   auto& pixels = canvas.pixels;
   std::ranges::for_each(pixels, unpremultiply);
   const bool flat = std::ranges::count(pixels, pixels[0]) == std::ssize(pixels);
   const bool opaque = std::ranges::all_of(pixels, [](auto pixel) { return pixel >> 24 == 255; });
-  return pack({canvas.box, solid.empty() ? canvas.box : solid, flat ? pixels[0] : 0, opaque},
-              flat ? "" : encode(canvas, drawing.where));
-}
+  Picture& picture = *movie.root.picture;
+  picture = {.colour = flat ? pixels[0] : 0,
+             .box = canvas.box,
+             .solid = solid.empty() ? canvas.box : solid,
+             .opaque = opaque};
+  if (flat) return movie;
 
-RenderedPicture unpackPicture(const std::string& bytes) {
-  Header header;
-  std::string webp = bytes.substr(sizeof header);
-  std::memcpy(&header, bytes.data(), sizeof header);
-  return {{webp.empty() ? "" : fingerprint(webp), header.colour, header.box, header.solid,
-           header.opaque},
-          std::move(webp)};
+  // Named after its pixels, so that a piece which stands in many places is stored once.
+  picture.blob = std::to_string(canvas.w) + '-' +
+                 fingerprint({reinterpret_cast<const char*>(pixels.data()), 4 * pixels.size()});
+  picture.strips = stripsFor(canvas);
+  const int height = canvas.h / picture.strips;
+  for (int strip = 0; strip < picture.strips; ++strip)
+    movie.blobs[picture.stripBlob(strip)] = std::make_shared<std::string>(
+        encode(canvas, strip * height, (strip + 1) * height, drawing.where));
+  return movie;
 }
 
 } // namespace doors::bake
