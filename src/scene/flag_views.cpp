@@ -29,6 +29,39 @@ struct SecretsCounter : Widget {
   }
 };
 
+/// Keeps a thing in a room looking as it does in its close-up: frame 2 as soon as its key is set.
+/// It only shows, so nothing that the player needs may stand inside it.
+struct Echo : Widget {
+  Echo(Clip& owner, std::string key, int least)
+      : Widget(owner), key(std::move(key)), least(least) {}
+
+  void enterFrame(int /*frame*/) override { settle(); }
+  void settle() override {
+    const int frame = s.number(key) >= least ? 2 : 1;
+    restore(clip.frame() != frame, frame);
+  }
+
+  const std::string key;
+  const int least;
+};
+
+/// The flags of locks and puzzles that open only inside their close-ups.
+constexpr std::string_view echoedFlags[] = {
+    "abox",    "arcaded", "bag",     "blubox651",  "bookReds",   "bplock",  "chest2",
+    "drawer1", "fc1",     "filecab", "goldbox34",  "ladderlock", "lock5",   "LOKER3",
+    "marbs",   "obox",    "pbox5",   "redToolBox", "safe1",      "safe1gf", "wolf"};
+
+void addEchoes(Catalogue& catalogue) {
+  const Needs needs{.frames = 2};
+  for (const std::string_view flag : echoedFlags)
+    catalogue.add<Echo>("opened." + std::string(flag), needs, std::string(flag), 1);
+  for (int n = 1; n <= 19; ++n) {
+    const std::string id = "itm" + std::to_string(n);
+    catalogue.add<Echo>("taken." + id, needs, id, 1);
+    catalogue.add<Echo>("used." + id, needs, id, 2);
+  }
+}
+
 constexpr FlagView::Row views[] = {
     {.symbol = "bagUnlockMc_175", .flag = {"bag", 1}, .recordsItself = true},
     {"safe1mCcopy3_148", {"safe1gf", 1}},   // holds a keypad
@@ -63,6 +96,7 @@ constexpr FlagView::Row views[] = {
 void addFlagViews(Catalogue& catalogue) {
   catalogue.add<SecretsCounter>("Symbol183_293", {.frames = 8});
   catalogue.addRows<FlagView>(views);
+  addEchoes(catalogue);
 }
 
 } // namespace doors

@@ -177,6 +177,23 @@ TEST(FlagViews, MovedWhileOnShowTheyComeToRestInTheirAfterState) {
   EXPECT_EQ(game["chestNew_1copy_283"].frame(), 2);
 }
 
+TEST(Echoes, FollowTheirKeyWhileOnShow) {
+  Playground game("ossilby",
+                  {.room = {standIn("opened.obox"), standIn("taken.itm3"), standIn("used.itm3")}});
+  const auto frames = [&] {
+    game.wait(1);
+    return std::vector{game["opened.obox"].frame(), game["taken.itm3"].frame(),
+                       game["used.itm3"].frame()};
+  };
+  EXPECT_THAT(frames(), ElementsAre(1, 1, 1));
+  game.s().set("obox", 1);
+  game.hold("itm3");
+  EXPECT_THAT(frames(), ElementsAre(2, 2, 1));
+  game.s().set("itm3", 2);
+  game.revisit();
+  EXPECT_THAT(frames(), ElementsAre(2, 2, 2));
+}
+
 TEST(OnceClips, PlayOnceInASavedGame) {
   struct Case {
     std::string symbol;
