@@ -85,7 +85,8 @@ void GameRoot::enterFrame(int frame) {
   clip.stop();
   if (frame == bannerPause) {
     portalApi.emplace(listing(game).portalGameId, publisher::portalUserId, clip);
-    portalApi->on(PortalClient::Event::bannerStarted, [this] { clip.stop(); });
+    const auto onBannerStarted = [this] { clip.stop(); };
+    portalApi->on(PortalClient::Event::bannerStarted, onBannerStarted);
     ShowLevelBanner(1);
   }
   if (frame == intro || frame == spareFrame) ShowLevelBanner(2);

@@ -50,6 +50,7 @@ public:
 
   const std::string link1, link2, linkWt, game1, game2, game3;
   const Sound my_sound, my_soundHarp, my_soundBlink, my_soundClink, my_soundKlink, my_soundCollect;
+  const Channel my_channel{machine}; ///< The music's. One-shots are never stopped one by one.
   std::optional<PortalClient> portalApi;
 
   // None of these is saved.

@@ -69,8 +69,8 @@ struct MusicToggle : Widget {
 
   void turn(bool on) {
     clip["soundBtn"].gotoAndStop(on ? 1 : 2);
-    if (root.musicPlaying) root.machine.stopLoop();
-    if (on) root.machine.loopSound(root.my_sound);
+    if (root.musicPlaying) root.my_channel.stop();
+    if (on) root.my_channel.loop(root.my_sound);
     root.musicPlaying = on;
   }
 };

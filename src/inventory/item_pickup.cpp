@@ -7,14 +7,14 @@ Needs ItemPickup::needs(const Row& row) {
 }
 
 ItemPickup::ItemPickup(Clip& owner, const Row& row) : Widget(owner), row(row) {
-  clip.on(row.trigger, "itm", [this] { take(); });
+  clip.on(row.trigger, "itm", [this] { itmBP(); });
 }
 
 void ItemPickup::enterFrame(int frame) {
   if (frame == 1 && s.has(row.id)) clip["itm"].visible = false;
 }
 
-void ItemPickup::take() {
+void ItemPickup::itmBP() {
   if (row.sound) root.clickSound();
   for (int n = 1; n <= slotCount; ++n) {
     if (s.text(slotKey(n)) != empty) continue;

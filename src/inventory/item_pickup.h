@@ -21,7 +21,7 @@ public:
   const Row& row;
 
 private:
-  void take();
+  void itmBP();
 };
 
 } // namespace doors

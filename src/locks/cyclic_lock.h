@@ -9,6 +9,7 @@ namespace doors {
 class CyclicLock : public Widget {
 public:
   struct Elements {
+    /// Of a DigitWheelLock, a LetterWheelLock, and a SymbolFlipLock or PinLock.
     enum Kind { digits, letters, pictures };
     /// Which unset key sends the whole row to its start state; with `none`, each key only itself.
     enum class Guard { none, first, last };

@@ -36,7 +36,7 @@ KeypadLock::KeypadLock(Clip& owner, const Row& row) : Widget(owner), row(row) {
   for (const char digit : digits)
     clip.onClick(digitKey(digit), [this, digit] { setEntry(root.numbX2 + digit); });
   clip.onClick(clearKey, [this] { setEntry(""); });
-  clip.onClick(enterKey, [this] { submit(); });
+  clip.onClick(enterKey, [this] { nenterBP(); });
 }
 
 void KeypadLock::enterFrame(int /*frame*/) {
@@ -47,7 +47,7 @@ void KeypadLock::enterFrame(int /*frame*/) {
 
 void KeypadLock::setEntry(std::string entry) { clip["num"].text = root.numbX2 = std::move(entry); }
 
-void KeypadLock::submit() {
+void KeypadLock::nenterBP() {
   if (row.clue && !s.holds(row.clue)) {
     root.info = clueMissing;
   } else if (root.numbX2 != row.passcode) {

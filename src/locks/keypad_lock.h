@@ -24,7 +24,7 @@ public:
 
 private:
   void setEntry(std::string entry);
-  void submit();
+  void nenterBP();
 };
 
 } // namespace doors

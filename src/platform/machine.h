@@ -47,6 +47,14 @@ private:
   std::map<std::string, std::shared_ptr<SaveStore>> unsavedStores_;
 };
 
+/// The machine's one looping channel.
+struct Channel {
+  void loop(const Sound& sound) const { machine.loopSound(sound); }
+  void stop() const { machine.stopLoop(); }
+
+  Machine& machine;
+};
+
 /// A machine without screen, speaker, browser or network, which writes down what it is asked.
 class HeadlessMachine : public Machine {
 public:

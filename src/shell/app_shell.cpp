@@ -68,7 +68,13 @@ void AppShell::endIntro() {
 void AppShell::mainpageadscallfun() {
   if (!admobVar) return;
   ads_.removeBanner();
-  ads_.refreshBanner();
+  refreshAd();
+  showAdTopCenter();
+}
+
+void AppShell::refreshAd() { ads_.refreshBanner(); }
+
+void AppShell::showAdTopCenter() {
   ads_.showBanner(AdService::BannerType::standard, AdService::Horizontal::centre,
                   AdService::Vertical::top);
 }

@@ -41,6 +41,8 @@ private:
   void log(const std::string& line) { machine.log(line); }
 
   void AdMobExample1();
+  void refreshAd();
+  void showAdTopCenter();
   void endIntro();
 
   void initPush();
