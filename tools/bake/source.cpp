@@ -268,7 +268,7 @@ std::string Source::define(const std::string& reference, const Scope& scope,
     }
 
   std::string markup = definition.markup();
-  const std::string id = std::string(definitionPrefix) + fingerprint(markup);
+  std::string id = std::string(definitionPrefix) + fingerprint(markup);
   definitions_[id] = markup.insert(1 + definition.tag.size(), " id=\"" + id + '"');
   return id;
 }
