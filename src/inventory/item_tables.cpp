@@ -34,7 +34,7 @@ constexpr ItemPickup::Row pickups[] = {
 
     {"quorrin.blackKey", "itm2", "Black key", "The chipmunk left you a black key!", click, sound},
     {"quorrin.silverKey", "itm3", "Silver key", "You took the key.", click, sound},
-    {"quorrin.lifeJacket", "itm4", "Life jacket", "You took the life jacket.", press, sound},
+    {"Item_4_286", "itm4", "Life jacket", "You took the life jacket.", press, sound},
     {"quorrin.airPump", "itm5", "Air pump", "You found an air pump.", press, sound},
     {"quorrin.bread", "itm6", "Bread", "You took the bread.", click, sound},
     {"quorrin.volleyball", "itm7", "Volleyball", "You found a volleyball.", click, sound},

@@ -295,7 +295,7 @@ TEST(ItemHotspot, PeopleAnswerInTheBubble) {
 }
 
 TEST(ItemHotspot, ThePlayersWaitThenOfferTheJacketThenPlay) {
-  Art players = holding(standIn("girlsVolleyball_352"), {on(3, standIn("quorrin.lifeJacket"))});
+  Art players = holding(standIn("girlsVolleyball_352"), {on(3, standIn("Item_4_286"))});
   players.labels["loop"] = 4;
   Spot game("quorrin", players);
   game.s().set("itm7", 2); // As if the chipmunk had the ball.
