@@ -107,7 +107,7 @@ void Movie::write(const std::filesystem::path& file) const {
   std::filesystem::remove(draft);
   {
     SQLite::Database db(draft, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    db.exec("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN;"
+    db.exec("PRAGMA page_size = 1024; PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN;"
             "CREATE TABLE blobs(name TEXT, bytes BLOB); CREATE TABLE movie(seal TEXT)");
     SQLite::Statement insert(db, "INSERT INTO blobs VALUES (?, ?)");
     for (const auto& [name, bytes] : all) {

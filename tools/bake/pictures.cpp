@@ -89,10 +89,10 @@ std::string encode(Canvas& canvas, int top, int bottom, const std::string& where
   WebPPicture picture;
   WebPMemoryWriter writer;
   WebPMemoryWriterInit(&writer);
-  bool encoded = WebPConfigPreset(&config, WEBP_PRESET_DRAWING, 88) && WebPPictureInit(&picture);
+  bool encoded = WebPConfigPreset(&config, WEBP_PRESET_DRAWING, 85) && WebPPictureInit(&picture);
   if (encoded) {
     config.use_sharp_yuv = 1;
-    config.method = 3;
+    config.method = 4;
     picture.use_argb = 1;
     picture.width = picture.argb_stride = canvas.w;
     picture.height = bottom - top;

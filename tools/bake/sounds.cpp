@@ -51,7 +51,7 @@ std::string encode(const std::vector<float>& samples, const std::string& scratch
   const std::string ogg = scratch + ".ogg";
   {
     SndfileHandle file(ogg, SFM_WRITE, SF_FORMAT_OGG | SF_FORMAT_VORBIS, channels, sampleRate);
-    double quality = .2;
+    double quality = .05;
     file.command(SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
     constexpr std::ptrdiff_t block = 8192; // The encoder takes only so much at a time.
     for (std::ptrdiff_t at = 0; at < std::ssize(samples); at += block)
