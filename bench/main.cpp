@@ -184,6 +184,7 @@ private:
   void goHome() {
     closeInterstitial(app_.stage);
     carryOut("tap home");
+    pass(framesPerSecond / 2); // No player is in the next game sooner.
   }
 
   TemporaryFolder saves_;
