@@ -10,7 +10,7 @@ namespace doors {
 namespace {
 
 /// Decoded pictures that are not on show are dropped beyond this many outputs' worth of pixels.
-constexpr float textureBudget = 6;
+constexpr float textureBudget = 5;
 
 SDL_Rect toRect(Box box) {
   return {int(std::lround(box.x)), int(std::lround(box.y)), int(std::lround(box.w)),
@@ -53,9 +53,8 @@ void shareOut(const std::vector<std::function<void()>>& tasks) {
     for (std::size_t i = next++; i < tasks.size(); i = next++) tasks[i]();
   };
   std::vector<std::jthread> others;
-  while (others.size() + 1 <
-         std::min<std::size_t>(std::thread::hardware_concurrency(), tasks.size() / 2))
-    others.emplace_back(work);
+  static const std::size_t cores = std::thread::hardware_concurrency();
+  while (others.size() + 1 < std::min(cores, tasks.size() / 2)) others.emplace_back(work);
   work();
 }
 
@@ -195,11 +194,11 @@ void Painter::decodeRequests() {
 Painter::Texture& Painter::newTexture(const std::string& key, int w, int h, bool opaque) {
   Texture& texture = textures_[key];
   const auto format = opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
+  texture.opaque = opaque;
   texture.w = std::max(w, 1);
   texture.h = std::max(h, 1);
   texture.pixels.reset(
       SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, texture.w, texture.h));
-  SDL_SetTextureBlendMode(texture.pixels.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.pixels.get(), SDL_ScaleModeLinear);
   return texture;
 }
@@ -283,6 +282,9 @@ void Painter::draw(const Item& item, Box area) {
 
   SDL_SetTextureAlphaMod(texture.pixels.get(), Uint8(255 * std::min(item.alpha, 1.f)));
   const double angle = std::round(std::atan2(m.b, m.a) / Matrix::radiansPerDegree * 100) / 100;
+  const bool copies =
+      texture.opaque && item.alpha >= 1 && angle == 0; // Many times quicker than blending.
+  SDL_SetTextureBlendMode(texture.pixels.get(), copies ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopyEx(renderer_, texture.pixels.get(), nullptr, &rect, angle, nullptr,
                    m.determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }

@@ -37,6 +37,7 @@ private:
   struct Texture {
     Owned<SDL_Texture, SDL_DestroyTexture> pixels;
     int w = 0, h = 0;
+    bool opaque = false;
     std::uint64_t lastUsed = 0;
   };
   struct Request {

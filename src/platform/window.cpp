@@ -5,6 +5,10 @@
 
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace doors {
 namespace {
 
@@ -18,6 +22,9 @@ constexpr int framesAtATimeWhenStill = 5;
 
 struct Video {
   Video() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1); // Or each thread that decodes pictures would keep a heap of its own.
+#endif
 #if defined(__linux__) && !defined(__ANDROID__)
     // Left to itself, SDL would fall back on a window that nobody can see.
     if (!SDL_getenv("SDL_VIDEODRIVER")) {
