@@ -48,7 +48,8 @@ TEST_F(Sounds, TheTuneIsLongAndLoopsWithoutAGapOrAClick) {
   for (const int channel : {0, 1})
     EXPECT_NEAR(samples[channel], samples[samples.size() - 2 + channel], .02);
   constexpr int moment = perSecond / 200;
-  std::ranges::rotate(samples, samples.end() - perSecond); // Puts the seam one second in.
+  // Put the seam one second in.
+  std::rotate(samples.begin(), samples.end() - perSecond, samples.end());
   for (int at = 0; at < 2 * perSecond; at += moment)
     ASSERT_GT(peak(std::span(samples).subspan(at, moment)), .005) << at;
 }

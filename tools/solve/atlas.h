@@ -40,7 +40,7 @@ struct Spot {
   int seenIn = 0;   ///< The latest look, or search for a route, that came upon it.
 
   std::string name() const { return place + ": " + path; }
-  Move& with(Item item) { return moves.try_emplace(item, *this, item).first->second; }
+  Move& with(Item item) { return moves.try_emplace(item, Move{*this, item}).first->second; }
 };
 
 /// A spot that is within reach now.
