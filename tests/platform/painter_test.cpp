@@ -84,6 +84,20 @@ TEST_F(Painting, AButtonShowsItsLooksAndASmallOneIsEasyToHit) {
   EXPECT_EQ(at(110, 110), red);
 }
 
+TEST_F(Painting, AFieldWithATailShowsTheEndOfALongText) {
+  Clip& root = show(R"(<text data-text="num" data-tail="3" y="50" font-size="40" fill="#fff"/>)");
+  const auto picture = [&](const char* text) {
+    root["num"].text = text;
+    camera.expose();
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 200; ++x) pixels.push_back(camera.pixel(x, y));
+    return pixels;
+  };
+  EXPECT_TRUE(picture("12345") == picture("345"));
+  EXPECT_FALSE(picture("12345") == picture("45"));
+}
+
 TEST_F(Painting, NothingIsDrawnWhileNothingVisibleChanges) {
   Clip& root = show(R"(<g data-length="60"><text data-text="line" y="50" fill="#fff"/></g>
     <g data-name="hidden"><circle data-loop="1: x 0; 30: x 90" r="30" fill="red"/></g>)");
