@@ -17,6 +17,8 @@ struct Options {
   bool noAds = false;
 };
 
+/// What a command line may call the games.
+std::vector<std::string> gameNames();
 /// Adds the options that `tendoors` and `drive` share.
 void addOptions(CLI::App& commandLine, Options& options);
 

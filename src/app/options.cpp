@@ -4,17 +4,20 @@
 
 namespace doors {
 
-void addOptions(CLI::App& commandLine, Options& options) {
+std::vector<std::string> gameNames() {
   std::vector<std::string> names;
   for (const Game& game : games) names.emplace_back(game.name);
+  return names;
+}
 
+void addOptions(CLI::App& commandLine, Options& options) {
   commandLine.set_version_flag("--version", "Ten Doors " TEN_DOORS_VERSION);
   commandLine
       .add_option("--saves", options.saves, "Where games are saved (default: your data folder)")
       ->type_name("DIR");
   commandLine.add_option("--game", options.game, "Run one game on its own, without the launcher")
       ->type_name("NAME")
-      ->transform(CLI::IsMember(names, CLI::ignore_case));
+      ->transform(CLI::IsMember(gameNames(), CLI::ignore_case));
   commandLine.add_flag("--no-ads", options.noAds, "Run as on a device without ad support");
   commandLine.callback([&options] {
     if (options.saves.empty()) options.saves = defaultSaves();

@@ -16,8 +16,8 @@ struct ClickProp : Widget {
     bool countsSecret = false;
     bool isClue = false;        ///< Has one look only.
     bool playsOnFrame2 = false; ///< However it got there.
-    std::string_view
-        setsOff; ///< A clip of the game: its stop frame plays it and ends the close-up.
+    /// A clip of the game. The stop frame plays it, and ends the close-up.
+    std::string_view setsOff;
   };
   static Needs needs(const Row& row) {
     if (row.stopFrame == 0) return {.frames = row.isClue ? 1 : 2, .buttons = {"hit"}};

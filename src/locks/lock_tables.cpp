@@ -80,12 +80,12 @@ constexpr CyclicLock::Row quorrin[] = {
      .success = "You figured out the lock and opened the chest!",
      .failure = "That wasn't right, let's try again."},
     // The gold box's two locks share four flips, and either opens both. One waits for the crayon.
-    {"goldBoxMccopy4_200",
-     pictures("abtnFlipx", 8),
-     "46738",
-     "lever",
-     {"goldbox34", 1},
-     {toFrame2}},
+    {.symbol = "goldBoxMccopy4_200",
+     .elements = pictures("abtnFlipx", 8),
+     .combination = "46738",
+     .check = "lever",
+     .flag = {"goldbox34", 1},
+     .opens = {toFrame2}},
     {.symbol = "box1Mccopy3_150",
      .elements = pictures("abtnFlipx", 7),
      .combination = "5237",
@@ -111,19 +111,19 @@ constexpr CyclicLock::Row quorrin[] = {
      .opens = {toFrame2},
      .success = ""},
     // The cooler.
-    {"lunchBoxMc3copy4_92",
-     pictures("btnFlip", 6),
-     "33164456",
-     "btn",
-     {"cooler", 2},
-     {next, "cooler"}},
+    {.symbol = "lunchBoxMc3copy4_92",
+     .elements = pictures("btnFlip", 6),
+     .combination = "33164456",
+     .check = "btn",
+     .flag = {"cooler", 2},
+     .opens = {next, "cooler"}},
     // The file cabinet.
-    {"crateLock24_156",
-     letters(first),
-     "INDIA",
-     "lever",
-     {"filecab", 1},
-     ifThere({toFrame2, "filecab"})},
+    {.symbol = "crateLock24_156",
+     .elements = letters(first),
+     .combination = "INDIA",
+     .check = "lever",
+     .flag = {"filecab", 1},
+     .opens = ifThere({toFrame2, "filecab"})},
 };
 
 constexpr CyclicLock::Row lunmarrow[] = {
@@ -207,12 +207,12 @@ constexpr CyclicLock::Row brisolk[] = {
 
 constexpr CyclicLock::Row cindleford[] = {
     // The chest with a panel. Brisolk may place it too, and has no chest.
-    {"panelScrewedcopy_129",
-     digits("pplockxdxd"),
-     "4692",
-     "btn",
-     {"chest2", 2},
-     ifThere({next, "chest2"})},
+    {.symbol = "panelScrewedcopy_129",
+     .elements = digits("pplockxdxd"),
+     .combination = "4692",
+     .check = "btn",
+     .flag = {"chest2", 2},
+     .opens = ifThere({next, "chest2"})},
     // The chest with nine buttons.
     {.symbol = "cupboareDoors_133",
      .elements = pictures("abtn", 4),
@@ -255,19 +255,19 @@ constexpr CyclicLock::Row yarrowin[] = {
 
 constexpr CyclicLock::Row pellinor[] = {
     // The case.
-    {"fridgeLockcopy9_210",
-     digits("pplock"),
-     "97638",
-     "btn",
-     {"gc", 1},
-     ifThere({playFrom2, "gc"})},
+    {.symbol = "fridgeLockcopy9_210",
+     .elements = digits("pplock"),
+     .combination = "97638",
+     .check = "btn",
+     .flag = {"gc", 1},
+     .opens = ifThere({playFrom2, "gc"})},
     // The chest. Lunmarrow may place it too, and has no chest.
-    {"crateLock24_279",
-     letters(last),
-     "GOAL",
-     "lever",
-     {"chest1", 1},
-     ifThere({toFrame2, "chest1"})},
+    {.symbol = "crateLock24_279",
+     .elements = letters(last),
+     .combination = "GOAL",
+     .check = "lever",
+     .flag = {"chest1", 1},
+     .opens = ifThere({toFrame2, "chest1"})},
 };
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "app.h"
 #include "solve.h"
 
 #include <CLI/CLI.hpp>
@@ -6,9 +7,6 @@
 
 int main(int argc, char** argv) try {
   using namespace doors;
-  std::vector<std::string> names;
-  for (const Game& game : games) names.emplace_back(game.name);
-
   std::string name;
   Trial trial;
   CLI::App commandLine("Checks that a game has no dead end. Faults go to standard error, and a "
@@ -16,7 +14,7 @@ int main(int argc, char** argv) try {
                        "solve");
   commandLine.add_option("game", name, "The game's name")
       ->required()
-      ->transform(CLI::IsMember(names, CLI::ignore_case));
+      ->transform(CLI::IsMember(gameNames(), CLI::ignore_case));
   commandLine.add_option("--plays", trial.plays, "How many random plays")
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
