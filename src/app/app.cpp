@@ -23,6 +23,8 @@ App::App(Machine& machine, const Options& options)
       push_(stage) {
   if (const Game* const alone = findGame(options.game)) {
     machine.keepAwake(true);
+    stage.onActivate = [&machine] { machine.keepAwake(true); };
+    stage.onDeactivate = [&machine] { machine.keepAwake(false); };
     stage.top().load(alone->movie());
   } else {
     addShell(catalogue, {&ads_, &push_});
