@@ -47,9 +47,9 @@ struct Echo : Widget {
 
 /// The flags of locks and puzzles that open only inside their close-ups.
 constexpr std::string_view echoedFlags[] = {
-    "abox", "arcaded", "bag",        "blubox651", "bookReds",   "bplock", "chest2", "drawer1",
-    "fc1",  "filecab", "gate1",      "goldbox34", "ladderlock", "lock5",  "LOKER3", "marbs",
-    "obox", "pbox5",   "redToolBox", "safe1",     "safe1gf",    "wolf"};
+    "abox", "arcaded", "bag",        "blubox651", "bookReds", "bplock", "drawer1",
+    "fc1",  "filecab", "gate1",      "goldbox34", "lock5",    "LOKER3", "marbs",
+    "obox", "pbox5",   "redToolBox", "safe1",     "safe1gf",  "wolf"};
 
 void addEchoes(Catalogue& catalogue) {
   const Needs needs{.frames = 2};
