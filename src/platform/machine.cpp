@@ -3,14 +3,6 @@
 #include <SDL.h>
 
 namespace doors {
-namespace {
-
-std::filesystem::path takePath(char* text) {
-  const std::unique_ptr<char, decltype(&SDL_free)> owned(text, SDL_free);
-  return text ? text : "";
-}
-
-} // namespace
 
 bool isWebLink(std::string_view text) {
   if (std::ranges::any_of(text, [](unsigned char c) { return c <= ' ' || c >= 0x7f; }))
@@ -38,9 +30,5 @@ std::shared_ptr<SaveStore> Machine::openStore(const std::string& name) {
 void Machine::openLink(const std::string& address) {
   if (isWebLink(address)) browse(address);
 }
-
-std::filesystem::path programFolder() { return takePath(SDL_GetBasePath()); }
-
-std::filesystem::path defaultSaves() { return takePath(SDL_GetPrefPath("", "tendoors")); }
 
 } // namespace doors

@@ -10,6 +10,8 @@
 
 namespace doors {
 
+class SaveFile;
+
 /// Unset, or a boolean, a number or a text. Values of different kinds are never equal.
 using Value = std::variant<std::monostate, bool, int, std::string>;
 
@@ -57,11 +59,9 @@ public:
   bool inMemory() const { return !file_; }
 
 private:
-  class File;
-
   Values values_;
-  bool changed_ = false;
-  std::unique_ptr<File> file_;
+  bool changed_ = false, failing_ = false;
+  std::unique_ptr<SaveFile> file_;
   Log log_;
 };
 

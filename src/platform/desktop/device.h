@@ -4,8 +4,9 @@
 
 namespace doors {
 
-/// The real machine: speaker, browser, network and screen saver. With no sound device it runs
-/// silent.
+class Speaker;
+
+/// The desktop: speaker, browser, network and screen saver. With no sound device it runs silent.
 class Device : public Machine {
 public:
   Device(std::filesystem::path appFolder, std::filesystem::path saves);
@@ -20,8 +21,6 @@ public:
   void log(const std::string& line) override;
 
 private:
-  struct Speaker;
-
   void browse(const std::string& address) override;
 
   std::unique_ptr<Speaker> speaker_; ///< Null without a sound device.

@@ -1,5 +1,6 @@
 #include "window.h"
 
+#include "frame_clock.h"
 #include "painter.h"
 #include "pointer.h"
 
@@ -11,14 +12,6 @@
 
 namespace doors {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-constexpr auto frameTime = Clock::duration(std::chrono::seconds(1)) / framesPerSecond;
-/// After a stall longer than this, time is dropped instead of caught up.
-constexpr auto longestCatchUp = 10 * frameTime;
-
-/// While nothing moves, frames are run a few at a time, so that the machine can sleep between.
-constexpr int framesAtATimeWhenStill = 5;
 
 struct Video {
   Video() {
@@ -77,16 +70,13 @@ public:
   }
 
   bool turn(Stage& stage) {
-    const bool still = stillTurns_ >= framesAtATimeWhenStill;
-    const auto wake = nextFrame_ + (still ? framesAtATimeWhenStill - 1 : 0) * frameTime;
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(wake - Clock::now());
+    using Clock = FrameClock::Clock;
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(clock_.wake() - Clock::now());
     SDL_Event event;
     int got = SDL_WaitEventTimeout(&event, std::max(0, int(wait.count())));
 
-    const auto now = Clock::now();
-    if (now - nextFrame_ > longestCatchUp) nextFrame_ = now;
-    for (; nextFrame_ <= now; nextFrame_ += frameTime) stage.advance();
-    stillTurns_ = got ? 0 : std::min(stillTurns_ + 1, framesAtATimeWhenStill);
+    for (int frames = clock_.due(Clock::now()); frames > 0; --frames) stage.advance();
+    got ? clock_.stir() : clock_.stillTurn();
     for (; got; got = SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) return false;
       handle(event, stage);
@@ -105,7 +95,7 @@ public:
     }
     const auto drawn = painter_->paint(stage);
     if (drawn.empty()) return;
-    stillTurns_ = 0;
+    clock_.stir();
     if (software_) SDL_UpdateWindowSurfaceRects(window_.get(), drawn.data(), int(drawn.size()));
     else SDL_RenderPresent(renderer_.get());
   }
@@ -136,8 +126,7 @@ private:
   bool software_;
   std::optional<Painter> painter_;
   Pointer pointer_;
-  int stillTurns_ = 0;
-  Clock::time_point nextFrame_ = Clock::now();
+  FrameClock clock_;
 };
 
 Window::Window(const std::string& title, const std::filesystem::path& appFolder)
