@@ -194,8 +194,14 @@ Clip& Clip::attach(const std::shared_ptr<const Movie>& movie) {
 }
 
 void Clip::load(const std::string& movieName, std::function<void(Clip&)> onComplete) {
-  after({}, [=, this, ticket = loads_] {
+  // Asks each frame whether the movie has come. Only the timer holds on to the question.
+  const auto poll = std::make_shared<std::function<void()>>();
+  *poll = [=, this, self = std::weak_ptr(poll), ticket = loads_,
+           fetch = stage_.machine().fetchMovie(movieName)] {
     if (ticket != loads_) return;
+    const std::optional<bool> come = fetch();
+    if (!come) return after({}, [again = self.lock()] { (*again)(); });
+    if (!*come) return stage_.machine().log("Cannot load the movie " + movieName + ": it could not be fetched");
     const auto movie = stage_.readMovie(movieName);
     if (!movie) return;
 
@@ -210,7 +216,8 @@ void Clip::load(const std::string& movieName, std::function<void(Clip&)> onCompl
       tell(&Script::loadComplete);
       if (onComplete) onComplete(root);
     });
-  });
+  };
+  after({}, [poll] { (*poll)(); });
 }
 
 void Clip::unloadAndStop() {

@@ -18,6 +18,11 @@ public:
   Machine(const Machine&) = delete;
   virtual ~Machine() = default;
 
+  /// Brings the movie to where `readMovie` finds it, if it is not there yet. Nothing here waits:
+  /// the device fetches it while frames go on.
+  virtual Fetch fetchMovie(const std::string& /*name*/) {
+    return [] { return true; };
+  }
   /// Throws if the movie is missing or damaged.
   virtual std::shared_ptr<const Movie> readMovie(const std::string& name);
   std::shared_ptr<SaveStore> openStore(const std::string& name);

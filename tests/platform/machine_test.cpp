@@ -44,6 +44,31 @@ TEST_F(Loading, UnloadingCallsOffALoadAtAnyPoint) {
   }
 }
 
+TEST_F(Loading, AMovieThatIsStillComingIsWaitedForAndOneThatFailsIsAFailedLoad) {
+  auto polls = std::make_shared<int>(0);
+  std::optional<bool> outcome;
+  machine.fetching = [&, polls](const std::string& name) -> Fetch {
+    EXPECT_EQ(name, "Game");
+    return [&, polls]() -> std::optional<bool> { return ++*polls < 4 ? std::nullopt : outcome; };
+  };
+  for (const bool comes : {true, false}) {
+    *polls = 0;
+    outcome = comes;
+    load();
+    wait(3);
+    EXPECT_EQ(noticed(), "") << "Nothing shows while it comes.";
+    wait(3);
+    EXPECT_EQ(noticed(), comes ? "game:1 progress complete loaded-game" : "");
+    EXPECT_EQ(machine.diagnostics.size(), comes ? 0U : 1U);
+  }
+  outcome.reset(); // Comes never: going home calls it off, and nothing holds on to it.
+  load();
+  wait(3);
+  stage.top().unloadAndStop();
+  wait(2);
+  EXPECT_EQ(polls.use_count(), 2) << "The fetch is dropped once the load is called off.";
+}
+
 TEST_F(Loading, ABadMovieIsAFailedLoadWithOneDiagnosticLine) {
   const std::string good = bake::readFile(file);
   const auto expectFailure = [&](const std::string& why) {

@@ -22,6 +22,11 @@ struct TestMachine : HeadlessMachine {
 
   void add(const std::string& name, Art root);
   std::shared_ptr<const Movie> readMovie(const std::string& name) override;
+  Fetch fetchMovie(const std::string& name) override {
+    return fetching ? fetching(name) : HeadlessMachine::fetchMovie(name);
+  }
+
+  std::function<Fetch(const std::string& name)> fetching; ///< As a slow network would.
 
   std::map<std::string, std::shared_ptr<const Movie>> movies;
 };
