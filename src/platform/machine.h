@@ -41,6 +41,8 @@ public:
   virtual void noteAd(const std::string& /*kind*/) {}
 
   virtual void keepAwake(bool awake) = 0;
+  /// Whether others can drop files into the folder of saves, as on a desktop.
+  virtual bool sharesFolders() const { return !saves.empty(); }
   /// Writes a diagnostic line, which the player never sees.
   virtual void log(const std::string& line) = 0;
 

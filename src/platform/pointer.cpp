@@ -2,12 +2,15 @@
 
 namespace doors {
 
+Point Pointer::onStage(float across, float down) const {
+  if (turned) return {down * stageBox.w, (1 - across) * stageBox.h};
+  return {across * stageBox.w, down * stageBox.h};
+}
+
 void Pointer::handle(const SDL_Event& event, Point windowSize, Stage& stage) {
-  const auto touch = [&] {
-    return Point{event.tfinger.x * stageBox.w, event.tfinger.y * stageBox.h};
-  };
+  const auto touch = [&] { return onStage(event.tfinger.x, event.tfinger.y); };
   const auto mouseAt = [&](int x, int y) {
-    return mouse_ = {float(x) * stageBox.w / windowSize.x, float(y) * stageBox.h / windowSize.y};
+    return mouse_ = onStage(float(x) / windowSize.x, float(y) / windowSize.y);
   };
 
   switch (event.type) {

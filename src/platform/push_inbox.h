@@ -11,7 +11,7 @@ class PushInbox : public PushService {
 public:
   explicit PushInbox(Stage& stage) : stage_(stage), folder_(stage.machine().saves / "inbox") {}
 
-  bool supported() const override { return !stage_.machine().saves.empty(); }
+  bool supported() const override { return stage_.machine().sharesFolders(); }
   /// Whether there is an inbox, or one can be made.
   bool notificationsAvailable() const override;
   void initialise(std::string_view appId, std::string_view sender, bool showAlerts) override;

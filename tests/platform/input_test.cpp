@@ -111,5 +111,23 @@ TEST_F(Input, TheLeftMouseButtonTapsInAWindowOfAnySize) {
   EXPECT_EQ(stage.lookOf(root["b"]), hoverLook);
 }
 
+TEST_F(Input, TurnedAQuarterATapLandsOnWhatItIsDrawnOver) {
+  pointer.turned = true;
+  // Upright, the stage's left edge is along the top of the screen and its top along the right.
+  const auto shownAt = [](Point at) { return Point{1 - at.y / 720, at.x / 1280}; };
+  const Point screen = shownAt(b);
+  send({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 3, .x = screen.x, .y = screen.y}});
+  send({.tfinger = {.type = SDL_FINGERUP, .fingerId = 3, .x = screen.x, .y = screen.y}});
+  EXPECT_EQ(noticed(), "hover-b press-b click-b");
+  const Point portrait{360, 640}; // A window as tall as the stage is wide.
+  for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    const Point at = shownAt(a);
+    pointer.handle({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = int(at.x * portrait.x),
+                               .y = int(at.y * portrait.y)}},
+                   portrait, stage);
+  }
+  EXPECT_THAT(noticed(), testing::StartsWith("hover-a press-a click-a"));
+}
+
 } // namespace
 } // namespace doors
