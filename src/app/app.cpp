@@ -33,7 +33,8 @@ App::App(Machine& machine, const Options& options)
     stage.top().attach(shell);
   }
   stage.advance();
-  if (!game() && !launcher()) throw std::runtime_error("the game's movie cannot be loaded");
+  if (!game() && !launcher() && !stage.top().fetching())
+    throw std::runtime_error("the game's movie cannot be loaded");
 }
 
 GameRoot* App::game() const {

@@ -198,9 +198,10 @@ void Clip::load(const std::string& movieName, std::function<void(Clip&)> onCompl
   const auto poll = std::make_shared<std::function<void()>>();
   *poll = [=, this, self = std::weak_ptr(poll), ticket = loads_,
            fetch = stage_.machine().fetchMovie(movieName)] {
-    if (ticket != loads_) return;
-    const std::optional<bool> come = fetch();
+    const std::optional<bool> come = ticket == loads_ ? fetch() : false;
     if (!come) return after({}, [again = self.lock()] { (*again)(); });
+    --fetching_;
+    if (ticket != loads_) return;
     if (!*come) return stage_.machine().log("Cannot load the movie " + movieName + ": it could not be fetched");
     const auto movie = stage_.readMovie(movieName);
     if (!movie) return;
@@ -217,6 +218,7 @@ void Clip::load(const std::string& movieName, std::function<void(Clip&)> onCompl
       if (onComplete) onComplete(root);
     });
   };
+  ++fetching_;
   after({}, [poll] { (*poll)(); });
 }
 

@@ -118,6 +118,8 @@ public:
   void load(const std::string& movieName, std::function<void(Clip& root)> onComplete = {});
   /// Ends what `load` and `attach` began, with all its timelines, timers and sounds.
   void unloadAndStop();
+  /// A load is waiting for its movie to come.
+  bool fetching() const { return fetching_ > 0; }
 
   // Geometry.
   /// True while its `data-reveal` tween is under way.
@@ -168,6 +170,7 @@ private:
   int frame_ = 1;
   int scriptedFrame_ = 0; ///< The frame whose script is running.
   int loads_ = 0;         ///< Tells a pending load from one that was called off.
+  int fetching_ = 0;      ///< Loads whose movie has not come yet.
   std::int64_t bornAt_, movedAt_;
   bool onStage_ = true, started_ = false, playing_ = true, revealing_ = false;
 };

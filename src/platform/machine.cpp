@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <array>
+
 namespace doors {
 
 bool isWebLink(std::string_view text) {

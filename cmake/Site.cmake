@@ -1,0 +1,20 @@
+# The static site of a browser's build: the page, the app, and the desktop build's movies and fonts.
+set(HOST_BIN ${PROJECT_SOURCE_DIR}/build/bin CACHE PATH "The desktop build's programs, movies and fonts")
+set(SITE ${PROJECT_BINARY_DIR}/site CACHE PATH "Where the site is made")
+
+set(page ${PROJECT_SOURCE_DIR}/src/platform/web/page)
+set_target_properties(tendoors PROPERTIES SUFFIX .js)
+target_link_options(tendoors PRIVATE
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sFORCE_FILESYSTEM=1
+  -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency -sEXIT_RUNTIME=0
+  -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_BINARY_DIR}/library-functions.json)
+# SDL's audio resumes itself at the first tap through these.
+file(WRITE ${PROJECT_BINARY_DIR}/library-functions.json [=[["$autoResumeAudioContext", "$dynCall"]]=])
+
+add_custom_target(site ALL
+  COMMAND ${CMAKE_COMMAND} -DHOST_BIN=${HOST_BIN} -DAPP=$<TARGET_FILE_DIR:tendoors> -DPAGE=${page}
+          -DSITE=${SITE} -P ${PROJECT_SOURCE_DIR}/cmake/AssembleSite.cmake
+  DEPENDS tendoors ${page}/index.html ${page}/app.js ${page}/sw.js ${page}/manifest.webmanifest
+  COMMENT "Making the site in ${SITE}"
+  VERBATIM)

@@ -1,0 +1,232 @@
+// The page around the app. Before the app starts, it brings the launcher's movies and the fonts into
+// the app's folder and reads the saves from the browser's storage. Then it gives the app what a
+// browser has of a device: fetches with progress, storage, tabs, audio and a wake lock.
+'use strict';
+
+const query = new URLSearchParams(location.search);
+
+const tenDoors = (() => {
+  const folder = '/app/';
+  const fonts = @FONTS@;
+  // A game on its own needs none of the launcher's movies.
+  const before = query.has('game') ? fonts : ['Shell.movie', 'Ads.movie', 'Alert.movie', ...fonts];
+
+  // ---- Saves: one record each, replaced whole in one transaction at each commit.
+
+  const saves = (() => {
+    const records = new Map();
+    let db = null;
+    let held = false;
+
+    // Like a second copy of the app on a desktop, a second tab plays without saving.
+    const lock = () => !navigator.locks ? Promise.resolve(true) : new Promise(resolve =>
+      navigator.locks.request('tendoors saves', {ifAvailable: true}, granted => {
+        resolve(Boolean(granted));
+        return granted ? new Promise(() => {}) : undefined;
+      }));
+    const opened = () => new Promise((resolve, reject) => {
+      const request = indexedDB.open('tendoors', 1);
+      request.onupgradeneeded = () => request.result.createObjectStore('saves');
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+    const readAll = () => new Promise((resolve, reject) => {
+      const cursor = db.transaction('saves').objectStore('saves').openCursor();
+      cursor.onsuccess = () => {
+        if (!cursor.result) return resolve();
+        records.set(cursor.result.key, cursor.result.value);
+        cursor.result.continue();
+      };
+      cursor.onerror = () => reject(cursor.error);
+    });
+    const change = (puts, deletes = []) => {
+      const transaction = db.transaction('saves', 'readwrite');
+      const store = transaction.objectStore('saves');
+      for (const [name, record] of puts) store.put(record, name);
+      for (const name of deletes) store.delete(name);
+      transaction.onerror = () => console.warn('Cannot save: ' + transaction.error);
+      if (transaction.commit) transaction.commit(); // Written before the next frame is shown.
+    };
+
+    return {
+      async open() {
+        try {
+          held = await lock();
+          db = await opened();
+          await readAll();
+        } catch (error) {
+          console.warn('Playing without saving: ' + error);
+          db = null;
+        }
+      },
+      writable: () => db !== null && held,
+      // Null if there is no such save; what is not a record reads as empty, and so as damaged.
+      read(name, part) {
+        if (!records.has(name)) return null;
+        const record = records.get(name);
+        return record && typeof record[part] === 'string' ? record[part] : '';
+      },
+      write(name, contents, seal) {
+        if (!this.writable()) return false;
+        const record = {contents, seal};
+        try {
+          change([[name, record]]);
+        } catch (error) {
+          return false;
+        }
+        records.set(name, record);
+        return true;
+      },
+      setAside(name) {
+        let n = 1;
+        while (records.has(name + '.damaged' + n)) ++n;
+        const aside = name + '.damaged' + n;
+        records.set(aside, records.get(name));
+        records.delete(name);
+        if (db) change([[aside, records.get(aside)]], [name]);
+        return aside;
+      },
+    };
+  })();
+
+  // ---- Movies: fetched when a game is loaded, with a bar that shows how much has come.
+
+  const fetches = new Map();
+  let lastFetch = 0;
+  const bar = document.getElementById('coming');
+
+  const showProgress = () => {
+    let loaded = 0, total = 0;
+    const coming = [...fetches.values()].filter(f => f.state === 0);
+    for (const f of coming) {
+      loaded += f.loaded;
+      total += f.total;
+    }
+    const share = total ? Math.min(100, Math.round(100 * loaded / total)) : 0;
+    bar.style.visibility = coming.length ? 'visible' : 'hidden';
+    bar.setAttribute('aria-valuenow', share);
+    const fill = bar.firstElementChild.style;
+    fill.width = fill.height = '';
+    fill[matchMedia('(orientation: portrait)').matches ? 'height' : 'width'] = share + '%';
+  };
+
+  const bring = async (name, f) => {
+    const response = await fetch(name, {signal: f.controller.signal});
+    if (!response.ok) throw new Error(name + ': ' + response.status);
+    f.total = Number(response.headers.get('Content-Length')) || 0;
+    const parts = [];
+    for (const reader = response.body.getReader(); ;) {
+      const {done, value} = await reader.read();
+      if (done) break;
+      parts.push(value);
+      f.loaded += value.length;
+      showProgress();
+    }
+    if (f.total && f.loaded !== f.total) throw new Error(name + ': cut short');
+    const bytes = new Uint8Array(f.loaded);
+    parts.reduce((at, part) => (bytes.set(part, at), at + part.length), 0);
+    return bytes;
+  };
+
+  const place = (path, bytes) => {
+    const file = folder + path;
+    Module.FS.mkdirTree(file.slice(0, file.lastIndexOf('/')));
+    Module.FS.writeFile(file, bytes);
+  };
+
+  // ---- Sound may start only after a tap, and the screen stays on while the app wants it.
+
+  const unlockAudio = () => {
+    const audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (audio && audio.state !== 'running') audio.resume().catch(() => {});
+  };
+  for (const type of ['pointerdown', 'pointerup', 'touchend', 'keydown'])
+    addEventListener(type, unlockAudio, {capture: true, passive: true});
+
+  let wanted = false, wakeLock = null;
+  const lockLandscape = () => {
+    if (screen.orientation && screen.orientation.lock) screen.orientation.lock('landscape').catch(() => {});
+  };
+  addEventListener('pointerup', lockLandscape, {once: true, capture: true});
+  lockLandscape();
+
+  return {
+    before,
+    saves,
+    place,
+
+    startFetch(name) {
+      const id = ++lastFetch;
+      const f = {state: 0, loaded: 0, total: 0, controller: new AbortController()};
+      fetches.set(id, f);
+      showProgress();
+      bring(name + '.movie', f)
+        .then(bytes => {
+          if (f.controller.signal.aborted) return;
+          place(name + '.movie', bytes);
+          f.state = 1;
+        })
+        .catch(error => {
+          if (!f.controller.signal.aborted) console.warn('Cannot fetch ' + name + ': ' + error);
+          f.state = -1;
+        })
+        .finally(showProgress);
+      return id;
+    },
+    pollFetch: id => fetches.has(id) ? fetches.get(id).state : -1,
+    dropFetch(id) {
+      const f = fetches.get(id);
+      if (!f) return;
+      f.controller.abort();
+      fetches.delete(id);
+      showProgress();
+    },
+
+    async keepAwake(on) {
+      wanted = on;
+      if (!on && wakeLock) {
+        wakeLock.release().catch(() => {});
+        wakeLock = null;
+      }
+      if (!on || wakeLock || !navigator.wakeLock || document.visibilityState !== 'visible') return;
+      try {
+        const granted = await navigator.wakeLock.request('screen');
+        if (!wanted) return granted.release();
+        wakeLock = granted;
+        granted.addEventListener('release', () => { if (wakeLock === granted) wakeLock = null; });
+      } catch (error) {
+        // Refused, as when the battery is low: the device may sleep.
+      }
+    },
+
+    open(address) {
+      if (/^https?:\/\//i.test(address)) window.open(address, '_blank', 'noopener');
+    },
+  };
+})();
+
+var Module = {
+  canvas: document.getElementById('canvas'),
+  arguments: [
+    ...(query.has('game') ? ['--game', query.get('game')] : []),
+    ...(query.has('no-ads') ? ['--no-ads'] : []),
+  ],
+  preRun: [() => {
+    Module.addRunDependency('before');
+    const files = tenDoors.before.map(async path => {
+      const response = await fetch(path);
+      if (!response.ok) throw new Error(path + ': ' + response.status);
+      tenDoors.place(path, new Uint8Array(await response.arrayBuffer()));
+    });
+    Promise.all([tenDoors.saves.open(), ...files])
+      .catch(error => console.warn('Cannot start: ' + error))
+      .finally(() => Module.removeRunDependency('before'));
+  }],
+  postRun: [() => {
+    // Once the app runs, the service worker keeps it and each movie for the next visit.
+    if ('serviceWorker' in navigator)
+      navigator.serviceWorker.register('sw.js').catch(error => console.warn('Not kept offline: ' + error));
+  }],
+  print: text => console.log(text),
+  printErr: text => console.warn(text),
+};

@@ -1,0 +1,130 @@
+#include "window.h"
+
+#include "frame_clock.h"
+#include "painter.h"
+#include "pointer.h"
+
+#include <emscripten.h>
+
+namespace doors {
+
+// The canvas fills the page, and SDL keeps its pixels at the device's pixel ratio. Where the
+// browser cannot lock landscape and the phone is held upright, the stage is drawn into a picture
+// of its own and shown turned a quarter, and touches are turned to match.
+class Window::Screen {
+public:
+  Screen(const std::string& title, const std::filesystem::path& appFolder)
+      : fonts_(appFolder / "fonts") {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+      throw std::runtime_error(std::string("there is no canvas: ") + SDL_GetError());
+    // A size that the page's style overrides, so that SDL follows the canvas's size from then on.
+    window_.reset(made(SDL_CreateWindow(title.c_str(), 0, 0, 1, 1,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)));
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (!renderer_) renderer_.reset(made(SDL_CreateRenderer(window_.get(), -1, 0)));
+  }
+  Screen(const Screen&) = delete;
+  ~Screen() {
+    painter_.reset();
+    upright_.reset();
+    renderer_.reset();
+    window_.reset();
+    SDL_Quit();
+  }
+
+  void turn(Stage& stage) {
+    using Clock = FrameClock::Clock;
+    events_.clear();
+    for (SDL_Event event; SDL_PollEvent(&event);) events_.push_back(event);
+    const auto now = Clock::now();
+    if (events_.empty() && now < clock_.wake()) return; // The browser calls far more often.
+
+    for (int frames = clock_.due(now); frames > 0; --frames) stage.advance();
+    events_.empty() ? clock_.stillTurn() : clock_.stir();
+    for (const SDL_Event& event : events_) handle(event, stage);
+    show(stage);
+  }
+
+  void show(const Stage& stage) {
+    int w = 1, h = 1;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    const bool turned = h > w;
+    if (turned != pointer_.turned) painter_.reset();
+    pointer_.turned = turned;
+    if (turned && !upright_) {
+      upright_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_TARGET, h, w));
+      painter_.reset();
+    }
+    if (!painter_) painter_.emplace(renderer_.get(), fonts_);
+
+    if (turned) SDL_SetRenderTarget(renderer_.get(), upright_.get());
+    const bool drawn = !painter_->paint(stage).empty();
+    if (turned) SDL_SetRenderTarget(renderer_.get(), nullptr);
+    if (!drawn) return;
+    clock_.stir();
+    if (turned) {
+      const SDL_Rect across{(w - h) / 2, (h - w) / 2, h, w};
+      SDL_RenderCopyEx(renderer_.get(), upright_.get(), nullptr, &across, 90, nullptr, SDL_FLIP_NONE);
+    }
+    SDL_RenderPresent(renderer_.get());
+  }
+
+private:
+  void handle(const SDL_Event& event, Stage& stage) {
+    int w = 1, h = 1;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    pointer_.handle(event, {float(w), float(h)}, stage);
+
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+      painter_.reset();
+      upright_.reset();
+    }
+    if (event.type != SDL_WINDOWEVENT) return;
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_HIDDEN: return stage.setActive(false);
+    case SDL_WINDOWEVENT_SHOWN: return stage.setActive(true);
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      painter_.reset();
+      upright_.reset();
+    }
+  }
+
+  std::filesystem::path fonts_;
+  Owned<SDL_Window, SDL_DestroyWindow> window_;
+  Renderer renderer_;
+  Owned<SDL_Texture, SDL_DestroyTexture> upright_; ///< The stage, while the screen is upright.
+  std::optional<Painter> painter_;
+  Pointer pointer_;
+  FrameClock clock_;
+  std::vector<SDL_Event> events_;
+};
+
+Window::Window(const std::string& title, const std::filesystem::path& appFolder)
+    : screen_(std::make_unique<Screen>(title, appFolder)) {}
+
+Window::~Window() = default;
+
+void Window::run(Stage& stage) {
+  // The browser calls back at each frame it draws; this never returns, and what the caller holds
+  // stays alive as long as the page.
+  static std::pair<Screen*, Stage*> turning;
+  turning = {screen_.get(), &stage};
+  emscripten_set_main_loop_arg(
+      [](void* pair) {
+        const auto [screen, stage] = *static_cast<decltype(turning)*>(pair);
+        screen->turn(*stage);
+      },
+      &turning, 0, 1);
+}
+
+bool Window::turn(Stage& stage) {
+  screen_->turn(stage);
+  return true;
+}
+
+void Window::show(const Stage& stage) { screen_->show(stage); }
+
+} // namespace doors
