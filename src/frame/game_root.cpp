@@ -96,6 +96,23 @@ void GameRoot::enterFrame(int frame) {
   if (frame == end) endGame();
 }
 
+void GameRoot::leaveCloseUp(const Clip& from) {
+  const auto hasBackButton = [](Clip& view) {
+    bool found = false;
+    view.forEachClip([&](Clip& part) {
+      found = found || (part.art().symbol == "backButton" && &part.holder() == &view);
+    });
+    return found;
+  };
+  // What the puzzle opened may have removed the clips around it already; they are passed over.
+  for (Clip* view = &from.holder(); view->parent() && view != &clip; view = &view->holder())
+    if (*view && view->frame() > 1 && hasBackButton(*view)) {
+      view->gotoAndStop(1);
+      break;
+    }
+  zooms().gotoAndStop(1);
+}
+
 void GameRoot::ShowLevelBanner(int n) {
   if (portalApi) portalApi->requestBanner("level" + std::to_string(n));
 }

@@ -33,6 +33,9 @@ public:
 
   /// A clip of the game's art; moves of one that is not on show are skipped.
   Clip& named(std::string_view name) const { return clip.find(name); }
+  /// Closes the close-up, and the near view that `from` stands in if it stands in one: the nearest
+  /// clip around it that shows a back button of its own. A near view is a close-up drawn in a room.
+  void leaveCloseUp(const Clip& from);
   Clip& zooms() const { return clip["zooms"]; }
   Clip& talky() const { return clip["talky"]; }
   /// The picture clip of the backpack's slot `n`.

@@ -42,7 +42,7 @@ struct ClickProp : Widget {
     clip.stop();
     if (row.setsOff.empty()) return;
     root.named(row.setsOff).play();
-    root.zooms().gotoAndStop(1);
+    root.leaveCloseUp(clip);
   }
 
   const Row& row;

@@ -10,10 +10,10 @@ void answer(Clip& key, bool right) {
   right ? key.holder().nextFrame() : key.holder().gotoAndStop(1);
 }
 
-void openAndLeaveCloseUp(GameRoot& root, Flag solved, std::string_view opens) {
+void openAndLeaveCloseUp(GameRoot& root, const Clip& puzzle, Flag solved, std::string_view opens) {
   root.s.set(solved);
   root.named(opens).gotoAndStop(2);
-  root.zooms().gotoAndStop(1);
+  root.leaveCloseUp(puzzle);
 }
 
 } // namespace
@@ -31,7 +31,7 @@ void SequenceClip::enterFrame(int frame) {
   const bool shownSolved = row.staysSolved && s.holds(row.solved);
   if (frame == 1) restore(shownSolved, "end");
   if (frame != row.solvingFrame || shownSolved) return;
-  if (row.solved) openAndLeaveCloseUp(root, row.solved, row.opens);
+  if (row.solved) openAndLeaveCloseUp(root, clip, row.solved, row.opens);
   else (row.steps.empty() ? clip.holder() : root.zooms()[row.steps]).nextFrame();
 }
 
@@ -45,7 +45,7 @@ void ColourSequence::enterFrame(int frame) {
   if (frame <= steps) root.col = row.order[frame - 1];
   if (frame != steps + 1 || s.holds(row.solved)) return;
   root.info = "That worked!!";
-  openAndLeaveCloseUp(root, row.solved, row.solved.key);
+  openAndLeaveCloseUp(root, clip, row.solved, row.solved.key);
 }
 
 ColourButton::ColourButton(Clip& owner, const Row& row) : Widget(owner), row(row) {

@@ -125,7 +125,7 @@ void CyclicLock::open() {
   case Opening::toFrame2: door.gotoAndStop(2); break;
   case Opening::playFrom2: door.gotoAndPlay(2); break;
   }
-  if (!opens.clip.empty()) root.zooms().gotoAndStop(1);
+  if (!opens.clip.empty()) root.leaveCloseUp(clip);
 }
 
 } // namespace doors

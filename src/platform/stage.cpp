@@ -143,6 +143,8 @@ void Stage::wheel(Point at, float notches) { send(Gesture::wheel, buttonAt(at), 
 
 Clip* Stage::buttonAt(Point at) const { return firstAt(buttonsTopmostFirst(*top_), at); }
 
+std::vector<Stage::Target> Stage::buttons() const { return buttonsTopmostFirst(*top_); }
+
 std::vector<Stage::Target> Stage::targets() const {
   const auto buttons = buttonsTopmostFirst(*top_);
   std::vector<Target> reachable;

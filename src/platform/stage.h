@@ -46,6 +46,9 @@ public:
   Clip* buttonAt(Point at) const;
   /// All that a tap can reach now, topmost first.
   std::vector<Target> targets() const;
+  /// Every button on show, topmost first, with what masks and the stage's edge leave of its hit
+  /// area; a tap goes to the first whose area holds it. `at` is not filled in.
+  std::vector<Target> buttons() const;
   Look lookOf(const Clip& button) const;
 
 private:

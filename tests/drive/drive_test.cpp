@@ -78,6 +78,8 @@ TEST_F(Drive, ABadCommandGetsAClearErrorAndFailsTheRunWhichGoesOn) {
       {"wait -1", "usage: wait"},
       {"wait 1.5", "usage: wait"},
       {"expect label b", "label reads 'a', not 'b'"},
+      {"expect label a ", "label reads 'a', not 'a '"},
+      {"expect label  a", "label reads 'a', not ' a'"},
       {"expect colour red", "no field 'colour'"},
       {"shot no/such/folder.png", "no/such/folder.png"},
       {"look around", "usage: look"},

@@ -312,14 +312,18 @@ TEST(Exit, EndsTheGameOnlyOnceItIsEarned) {
   struct Case {
     const char *game, *symbol;
     Flag notEnough, enough;
+    const char* refusal;
   };
-  for (const Case& c : {Case{"vellmora", "_item_Usecopy3_280", {"itm12", 1}, {"itm11", 1}},
-                        Case{"quorrin", "takeBike_396", {"itm5", 1}, {"itm5", 2}}}) {
+  for (const Case& c :
+       {Case{"vellmora", "_item_Usecopy3_280", {"itm12", 1}, {"itm11", 1},
+             "You can't leave until you find your other shoe! "},
+        Case{"quorrin", "takeBike_396", {"itm5", 1}, {"itm5", 2},
+             "You need to fix the tire before escaping on this bike! "}}) {
     Spot game(c.game, c.symbol);
     game.s().set(c.notEnough);
     game.tap("spot/hit");
     EXPECT_EQ(game.place(), "a");
-    EXPECT_NE(game.info(), "");
+    EXPECT_EQ(game.info(), c.refusal);
     game.s().set(c.enough);
     game.tap("spot/hit");
     EXPECT_EQ(game.place(), "end");
@@ -331,28 +335,24 @@ TEST(GatedArrow, WantsTheLightLitAndInHand) {
     const char *symbol, *button, *item;
     Flag lit;
     std::size_t sounds;
-    const char* text;
+    const char *text, *refusal;
   };
   for (const Case& c : {
-           Case{"upArrowBtncopy7_490", "hit", "itm10", {"torch", 1}, 2, ""},
-           Case{"upArrowBtncopy6_443",
-                "btn1",
-                "itm6",
-                {"fire", 1},
-                1,
-                "You used the torch to see in the cave."},
-           Case{"upArrowBtncopy8_293",
-                "btn1",
-                "itm7",
-                {"bugs", 3},
-                1,
-                "You used the jar of lightning bugs to see!"},
+           Case{"upArrowBtncopy7_490", "hit", "itm10", {"torch", 1}, 2, "",
+                "You need some light to see inside the cave."},
+           Case{"upArrowBtncopy6_443", "btn1", "itm6", {"fire", 1}, 1,
+                "You used the torch to see in the cave.",
+                "You need light to see inside the cave, it's dark in there! "},
+           Case{"upArrowBtncopy8_293", "btn1", "itm7", {"bugs", 3}, 1,
+                "You used the jar of lightning bugs to see!", "It's too dark to go in there. "},
        }) {
     SCOPED_TRACE(c.symbol);
     Spot game("brisolk", c.symbol);
     game.use(c.item, c.button);
+    EXPECT_EQ(game.info(), c.refusal); // The light in hand, but not lit.
     game.s().set(c.lit);
     game.use("itm19", c.button);
+    EXPECT_EQ(game.info(), c.refusal);
     ASSERT_EQ(game.place(), "a");
 
     game.events();

@@ -91,22 +91,28 @@ TEST(LegacyHotspot, OnlyShowsItsText) {
 
 TEST(ItemChanger, RenamesAndRepaintsTheItemInHandOnce) {
   struct Case {
-    const char *symbol, *item, *picture, *flag, *name;
+    const char *symbol, *item, *picture, *flag, *name, *success, *hint;
   };
   for (const Case& c : {
-           Case{"fillWatercopy14_406", "itm5", "brisolk.i5_78", "honey", "Bottle full of honey."},
-           Case{"fillWatercopy15_422", "itm10", "i10copy_171", "torch", "Torch"},
-           Case{"fillWatercopy12_415", "itm6", "i6_287", "fire", "Torch"},
-           Case{"fillWatercopy11_306", "itm5", "i5_78", "water", "Cup of water"},
+           Case{"fillWatercopy14_406", "itm5", "brisolk.i5_78", "honey", "Bottle full of honey.",
+                "You filled the bottle with honey.", "There's honey inside the hive and no bees!"},
+           Case{"fillWatercopy15_422", "itm10", "i10copy_171", "torch", "Torch",
+                "You lit the stick, now you hvae a torch.",
+                "There's a fire burning but no one around."},
+           Case{"fillWatercopy12_415", "itm6", "i6_287", "fire", "Torch",
+                "You lit the stick on fire.", "Fire. "},
+           Case{"fillWatercopy11_306", "itm5", "i5_78", "water", "Cup of water",
+                "You filled the coffee cup with water.", "The water isn't very cold. "},
        }) {
     SCOPED_TRACE(c.symbol);
     Spot game("brisolk", c.symbol, {.itemPictures = {{c.item, standIn(c.picture)}}});
     game.use("itm19", "hit3");
-    const std::string hint = game.info();
+    const std::string hint = c.hint;
+    EXPECT_EQ(game.info(), hint);
     EXPECT_EQ(game.s().number(c.flag), 0);
 
     game.use(c.item, "hit3");
-    EXPECT_NE(game.info(), hint);
+    EXPECT_EQ(game.info(), c.success);
     EXPECT_EQ(game.s().number(c.flag), 1);
     EXPECT_EQ(game.s().text("slot2Item"), c.name);
     EXPECT_EQ(game[c.picture].frame(), 2);
@@ -127,6 +133,7 @@ TEST(ItemChanger, TheFishTankFillsTheMugOnceTheHoseIsIn) {
   game.use("itm6");
   EXPECT_EQ(game.frameOnReturn(), 2);
   game.use("itm5", "hit3");
+  EXPECT_EQ(game.info(), "You filled the bucket with water.");
   EXPECT_EQ(game.s().text("handyN"), "Bucket of water");
   EXPECT_EQ(game.frame(), 3);
   EXPECT_EQ(game.frameOnReturn(), 3);

@@ -58,6 +58,24 @@ TEST(SequenceClip, ClosesItsCloseUpEvenWithNothingToOpen) {
   EXPECT_FALSE(game.isOpen());
 }
 
+/// A close-up drawn in room "a": shown on frame 2 with its back button, and left on frame 1.
+Art nearView(std::vector<Art> inside) {
+  Art view = clip("view", 2, {on(2, {.children = std::move(inside)}), on(2, standIn("backButton"))});
+  view.playback[1] = false;
+  return view;
+}
+
+TEST(SequenceClip, ClosesTheNearViewThatItStandsIn) {
+  // The chest that it opens holds it, and stays open.
+  Art chest = clip("chest2", 2, {on(1, withKeys("arrowMc_260"))});
+  chest.playback[1] = false;
+  Playground game("quorrin", {.room = {nearView({chest})}});
+  game["view"].gotoAndStop(2);
+  for (int taps = 0; taps < 11; ++taps) game.tap("right/btn");
+  EXPECT_TRUE(game.s().holds({"chest2", 1}));
+  EXPECT_EQ(game["view"].frame(), 1);
+}
+
 TEST(SequenceClip, SomeStepAnotherClipAndLeaveTheCloseUpOpen) {
   CloseUp box({withKeys("arrowsPress_238"), named("pbox", standIn("purpleBoxcopy3_237"))});
   box.tapTimes(11, "right/btn");
@@ -88,6 +106,16 @@ TEST(ColourSequence, OpensAfterItsSevenColoursInARow) {
     std::string order;
     Flag solved;
   };
+  // What each button writes, by its colour; the first set says only that one was pressed.
+  const std::map<std::string, std::string> said{
+      {"yellowCircle_209", "You pressed the button"},
+      {"blueCircle_211", "You pressed the button"},
+      {"greenCircle_207", "You pressed the button"},
+      {"redCircle_205", "You pressed the button"},
+      {"yellowCirclecopy_184", "You pressed the yellow button"},
+      {"blueCirclecopy_186", "You pressed the blue button"},
+      {"greenCirclecopy_182", "You pressed the orange button"},
+      {"redCirclecopy_180", "You pressed the red button"}};
   for (const Case& c : {Case{"littleBox2copy22_203", first, "ybpbypr", {"chest2", 1}},
                         Case{"littleBox2copy5_178", second, "orbybro", {"ladderlock", 2}},
                         Case{"littleBox2copy22_115", first, "ybpbypr", {"crate1", 1}}}) {
@@ -100,9 +128,13 @@ TEST(ColourSequence, OpensAfterItsSevenColoursInARow) {
       for (const char colour : colours) game.pressOnly(c.buttons.at(colour) + "/btn");
     };
 
+    for (const auto& [colour, button] : c.buttons) {
+      press(std::string(1, colour));
+      EXPECT_EQ(game.root().info, said.at(button));
+    }
     press(c.order.substr(0, 6) + 'b');
     EXPECT_EQ(game[c.symbol].frame(), 1);
-    EXPECT_THAT(game.root().info, testing::StartsWith("You pressed the"));
+    EXPECT_EQ(game.root().info, said.at(c.buttons.at('b')));
     press(c.order);
     EXPECT_EQ(game.root().info, "That worked!!");
     EXPECT_TRUE(game.s().holds(c.solved));
@@ -111,6 +143,19 @@ TEST(ColourSequence, OpensAfterItsSevenColoursInARow) {
     game.reopen();
     EXPECT_EQ(game[c.symbol].label(), "end");
   }
+}
+
+TEST(ColourSequence, ClosesTheNearViewThatItStandsIn) {
+  Art box = standIn("littleBox2copy22_203");
+  for (const char* button : {"yellowCircle_209", "blueCircle_211", "greenCircle_207", "redCircle_205"})
+    box.children.push_back(standIn(button));
+  Playground game("quorrin", {.room = {nearView({box})}});
+  game["view"].gotoAndStop(2);
+  for (const char* button : {"yellowCircle_209", "blueCircle_211", "greenCircle_207", "blueCircle_211",
+                             "yellowCircle_209", "greenCircle_207", "redCircle_205"})
+    game.pressOnly(std::string(button) + "/btn");
+  EXPECT_EQ(game.root().info, "That worked!!");
+  EXPECT_EQ(game["view"].frame(), 1);
 }
 
 TEST(BranchPuzzle, OpensAfterItsEightPullsInARow) {

@@ -5,15 +5,20 @@ namespace doors {
 namespace {
 
 TEST(ItemSocket, ShowsWhichItemItHolds) {
-  for (const auto& [symbol, key, item, frame] : {std::tuple{"ballSet_163", "marb1", "itm9", 2},
-                                                 {"ballSetcopy4_173", "marb5", "itm13", 6},
-                                                 {"gemSet1copy_311", "gem2", "itm10", 4}}) {
+  const std::string marble = "You placed the marble.", slot = "A slot for something. ";
+  const std::string gem = "You placed the gem.", gemSlot = "There's a slot for something. ";
+  for (const auto& [symbol, key, item, frame, placed, refusal] :
+       {std::tuple{"ballSet_163", "marb1", "itm9", 2, marble, slot},
+        {"ballSetcopy4_173", "marb5", "itm13", 6, marble, slot},
+        {"gemSet1copy_311", "gem2", "itm10", 4, gem, gemSlot}}) {
     SCOPED_TRACE(symbol);
     Spot game("quorrin", symbol);
     game.use("itm7");
+    EXPECT_EQ(game.info(), refusal);
     EXPECT_EQ(game.hand(), "itm7");
     EXPECT_EQ(game.s().number(key), 1);
     game.use(item);
+    EXPECT_EQ(game.info(), placed);
     EXPECT_EQ(game.frame(), frame);
     EXPECT_EQ(game.hand(), empty);
     EXPECT_EQ(game.s().number(item), 1);

@@ -244,6 +244,21 @@ TEST(CyclicLock, AGateRefusesWhateverTheElementsShow) {
   }
 }
 
+TEST(CyclicLock, ALockThatOpensAClipClosesTheNearViewThatItStandsIn) {
+  // Drawn in room "a" with a back button, shown on frame 2; the lock is the clip that it opens.
+  Art view = sketch::clip("view", 2, {sketch::on(2, sketch::named("filecab", standIn("crateLock24_156"))),
+                                      sketch::on(2, standIn("backButton"))});
+  view.playback[1] = false;
+  Locks game({}, {view});
+  game["view"].gotoAndStop(2);
+  game.dial("letter", "INDIA");
+  game.tap("lever");
+  EXPECT_EQ(game.root().info, worked);
+  EXPECT_EQ(game["view"].frame(), 1);
+  game["view"].gotoAndStop(2);
+  EXPECT_EQ(game["filecab"].frame(), 2);
+}
+
 TEST(CyclicLock, AMissingDoorIsSkipped) {
   Locks game({"suitcase1Closecopy4_255"});
   game.show("suitcase1Closecopy4_255");

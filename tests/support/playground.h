@@ -50,6 +50,7 @@ public:
   /// The root of such a game, for tests that load it themselves.
   static Art sketchGame(const Game& game, const Scenery& scenery);
 
+  App& app() { return *app_; }
   GameRoot& root() const { return *app_->game(); }
   SaveStore& s() const { return root().s; }
   Stage& stage() const { return root().clip.stage(); }

@@ -22,6 +22,17 @@ std::pair<std::string, std::string> split(const std::string& line) {
   return {text.substr(0, blank), trimmed(text.substr(blank))};
 }
 
+/// What `expect` compares: all after its field and one blank, blanks included, up to a comment.
+std::string expectedValue(const std::string& line) {
+  std::string text = line.substr(0, line.find('#'));
+  if (text.ends_with('\r')) text.pop_back();
+  std::istringstream words(text);
+  std::string command, field;
+  words >> command >> field;
+  const auto end = std::size_t(std::max(std::streamoff(0), std::streamoff(words.tellg())));
+  return words && end < text.size() ? text.substr(end + 1) : std::string();
+}
+
 /// True if the text is exactly these values.
 bool reads(const std::string& text, auto&... values) {
   std::istringstream words(text);
@@ -74,8 +85,7 @@ Json Driver::run(const std::string& line) {
     wait(frames);
   } else if (command == "expect") {
     require(!rest.empty(), " FIELD VALUE");
-    const auto [field, value] = split(rest);
-    expect(field, value);
+    expect(split(rest).first, expectedValue(line));
   } else if (command == "shot") {
     require(!rest.empty(), " FILE");
     if (!camera_) camera_.emplace(app_.stage);
@@ -116,7 +126,7 @@ void Driver::wait(int frames) {
   while (frames-- > 0) app_.stage.advance();
 }
 
-// Blanks at either end do not count, since a script cannot show them. "store.po" is a field too.
+// The value is compared as it stands, blanks at either end included. "store.po" is a field too.
 void Driver::expect(const std::string& field, const std::string& value) const {
   const Json seen = state();
   Json found;
@@ -128,7 +138,7 @@ void Driver::expect(const std::string& field, const std::string& value) const {
     throw std::runtime_error("look has no field '" + field + "'");
   }
   const std::string text = found.is_string() ? found.get<std::string>() : found.dump();
-  if (trimmed(text) != value)
+  if (text != value)
     throw std::runtime_error(field + " reads '" + text + "', not '" + value + "'");
 }
 
