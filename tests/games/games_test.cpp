@@ -26,13 +26,9 @@ const std::set<std::pair<std::string_view, std::string_view>> drawnAheadOfItsArt
     {"brisolk", "goat/rock/hit"},
     {"cindleford", "tree/hit"},
     {"hathervane", "bench/dollar/itm"},
-    {"lunmarrow", "getaway/squid/btn1"},
-    {"lunmarrow", "high-ball/ball/itm"},
     {"pellinor", "zooms/bicycles/btn1"},
     {"pellinor", "zooms/dogs/btn1"},
     {"pellinor", "zooms/jewels/btn1"},
-    {"quorrin", "duck/volleyball/itm"},
-    {"vellmora", "fireplace/other-shoe/itm"},
 };
 
 class RealGame : public testing::TestWithParam<int> {
