@@ -12,6 +12,11 @@ constexpr Box movableReach = Box{-1280, -720, 3840, 4320};
 constexpr float grid = 2;
 constexpr std::uint32_t solidAlpha = 112;
 
+/// Neighbours that differ by more than this in any channel make a hard edge.
+constexpr std::uint32_t hardEdge = 24;
+/// Lossy coding shows its blocks in a picture without hard edges, such as a blurred one.
+constexpr float sharpQuality = 85, softQuality = 95;
+
 /// About how many baked pixels go into one strip.
 constexpr int pixelsAStrip = 260'000;
 
@@ -84,12 +89,33 @@ void unpremultiply(std::uint32_t& pixel) {
   pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
-std::string encode(Canvas& canvas, int top, int bottom, const std::string& where) {
+/// Whether no two neighbouring pixels are far apart.
+bool soft(const Canvas& canvas) {
+  const auto apart = [](std::uint32_t a, std::uint32_t b) {
+    for (int shift = 0; shift < 32; shift += 8) {
+      const int one = int(a >> shift & 255), other = int(b >> shift & 255);
+      if (std::uint32_t(std::abs(one - other)) > hardEdge) return true;
+    }
+    return false;
+  };
+  for (int y = 0; y < canvas.h; ++y)
+    for (int x = 0; x < canvas.w; ++x) {
+      const std::uint32_t pixel = canvas.pixels[std::size_t(y) * canvas.w + x];
+      if (x + 1 < canvas.w && apart(pixel, canvas.pixels[std::size_t(y) * canvas.w + x + 1]))
+        return false;
+      if (y + 1 < canvas.h && apart(pixel, canvas.pixels[std::size_t(y + 1) * canvas.w + x]))
+        return false;
+    }
+  return true;
+}
+
+std::string encode(Canvas& canvas, int top, int bottom, float quality, const std::string& where) {
   WebPConfig config;
   WebPPicture picture;
   WebPMemoryWriter writer;
   WebPMemoryWriterInit(&writer);
-  bool encoded = WebPConfigPreset(&config, WEBP_PRESET_DRAWING, 85) && WebPPictureInit(&picture);
+  bool encoded =
+      WebPConfigPreset(&config, WEBP_PRESET_DRAWING, quality) && WebPPictureInit(&picture);
   if (encoded) {
     config.use_sharp_yuv = 1;
     config.method = 4;
@@ -149,9 +175,10 @@ Movie renderPicture(const Drawing& drawing) {
                  fingerprint({reinterpret_cast<const char*>(pixels.data()), 4 * pixels.size()});
   picture.strips = stripsFor(canvas);
   const int height = canvas.h / picture.strips;
+  const float quality = soft(canvas) ? softQuality : sharpQuality;
   for (int strip = 0; strip < picture.strips; ++strip)
     movie.blobs[picture.stripBlob(strip)] = std::make_shared<std::string>(
-        encode(canvas, strip * height, (strip + 1) * height, drawing.where));
+        encode(canvas, strip * height, (strip + 1) * height, quality, drawing.where));
   return movie;
 }
 
