@@ -29,6 +29,7 @@ const std::set<std::pair<std::string_view, std::string_view>> drawnAheadOfItsArt
     {"pellinor", "zooms/bicycles/btn1"},
     {"pellinor", "zooms/dogs/btn1"},
     {"pellinor", "zooms/jewels/btn1"},
+    {"quorrin", "launch/hit"},
 };
 
 class RealGame : public testing::TestWithParam<int> {
