@@ -97,8 +97,6 @@ constexpr ClickProp::Row props[] = {
     // Cindleford
     {"rockMove_447", {"rockmove2", 2}, silent, "You moved the rock."},
     {"vinePull_405", {"vinepull", 2}, sound, "You pulled down the vine."},
-    // Pellinor's wall bed, which stays down once it has been let down
-    {"pellinor.wallBed", {"bedDown", 2}, sound, ""},
     // Wexhollow
     {.symbol = "clueFine_276",
      .done = {"bclue", 2},

@@ -25,10 +25,6 @@ constexpr Trial trial;
 const std::set<std::pair<std::string_view, std::string_view>> drawnAheadOfItsArt = {
     {"brisolk", "goat/rock/hit"},
     {"cindleford", "tree/hit"},
-    {"hathervane", "bench/dollar/itm"},
-    {"pellinor", "zooms/bicycles/btn1"},
-    {"pellinor", "zooms/dogs/btn1"},
-    {"pellinor", "zooms/jewels/btn1"},
     {"quorrin", "launch/hit"},
 };
 

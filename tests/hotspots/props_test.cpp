@@ -16,7 +16,6 @@ TEST(ClickProp, StoresItsFlagAndShowsTheChange) {
            Case{"rockMove_447", {"rockmove2", 2}, 0, "You moved the rock.", 2, 2},
            Case{"tpLift_119", {"tp", 2}, 1, "Oops!", 21, 22},
            Case{"turnSwitchcopy_250", {"switch2", 2}, 0, "earlier", 30, 31},
-           Case{"pellinor.wallBed", {"bedDown", 2}, 1, "earlier", 2, 2},
            Case{"clueFine_276", {"bclue", 2}, 1, "It says to open the big B. ", 1, 1},
        }) {
     SCOPED_TRACE(c.symbol);
