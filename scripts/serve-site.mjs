@@ -2,9 +2,10 @@
 // Usage: node scripts/serve-site.mjs FOLDER [--host ADDRESS] [--port N]   (port 0: any free one)
 // It prints the address once it listens.
 import {createReadStream} from 'node:fs';
-import {stat} from 'node:fs/promises';
+import {readFile, stat} from 'node:fs/promises';
 import {createServer} from 'node:http';
 import {extname, join, resolve, sep} from 'node:path';
+import {gzipSync} from 'node:zlib';
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
@@ -13,8 +14,13 @@ const types = {
   '.ttf': 'font/ttf', '.otf': 'font/otf', '.movie': 'application/octet-stream',
 };
 
+// What compresses well goes out compressed, as any web host would send it. Movies are WebP and Ogg
+// already, and go out as they are, so that their length tells how much of them has come.
+const compressed = new Set(['.html', '.js', '.mjs', '.wasm', '.webmanifest', '.json', '.ttf', '.otf']);
+
 export function serve(folder, {host = '127.0.0.1', port = 8000} = {}) {
   const root = resolve(folder);
+  const packed = new Map(); // By file, with the time it was changed.
   const server = createServer(async (request, response) => {
     const fail = (status) => response.writeHead(status, {'Content-Type': 'text/plain'}).end(String(status));
     if (request.method !== 'GET' && request.method !== 'HEAD') return fail(405);
@@ -31,11 +37,19 @@ export function serve(folder, {host = '127.0.0.1', port = 8000} = {}) {
     try {
       const found = await stat(file);
       if (!found.isFile()) return fail(404);
-      response.writeHead(200, {
+      const headers = {
         'Content-Type': types[extname(file)] || 'application/octet-stream',
-        'Content-Length': found.size,
         'Cache-Control': 'no-cache',
-      });
+        'Vary': 'Accept-Encoding',
+      };
+      if (compressed.has(extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+        if (packed.get(file)?.changed !== found.mtimeMs)
+          packed.set(file, {changed: found.mtimeMs, bytes: gzipSync(await readFile(file))});
+        const {bytes} = packed.get(file);
+        response.writeHead(200, {...headers, 'Content-Encoding': 'gzip', 'Content-Length': bytes.length});
+        return response.end(request.method === 'HEAD' ? undefined : bytes);
+      }
+      response.writeHead(200, {...headers, 'Content-Length': found.size});
       if (request.method === 'HEAD') return response.end();
       createReadStream(file).on('error', () => response.destroy()).pipe(response);
     } catch {
