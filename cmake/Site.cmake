@@ -7,10 +7,7 @@ set_target_properties(tendoors PROPERTIES SUFFIX .js)
 target_link_options(tendoors PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sFORCE_FILESYSTEM=1
   -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency -sEXIT_RUNTIME=0
-  -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
-  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_BINARY_DIR}/library-functions.json)
-# SDL's audio resumes itself at the first tap through these.
-file(WRITE ${PROJECT_BINARY_DIR}/library-functions.json [=[["$autoResumeAudioContext", "$dynCall"]]=])
+  -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2)
 
 add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -DHOST_BIN=${HOST_BIN} -DAPP=$<TARGET_FILE_DIR:tendoors> -DPAGE=${page}
