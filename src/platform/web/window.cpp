@@ -5,6 +5,7 @@
 #include "pointer.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 namespace doors {
 
@@ -82,11 +83,7 @@ private:
       painter_.reset();
       upright_.reset();
     }
-    if (event.type != SDL_WINDOWEVENT) return;
-    switch (event.window.event) {
-    case SDL_WINDOWEVENT_HIDDEN: return stage.setActive(false);
-    case SDL_WINDOWEVENT_SHOWN: return stage.setActive(true);
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       painter_.reset();
       upright_.reset();
     }
@@ -112,6 +109,12 @@ void Window::run(Stage& stage) {
   // stays alive as long as the page.
   static std::pair<Screen*, Stage*> turning;
   turning = {screen_.get(), &stage};
+  // A hidden page gets no more frames, so it is told at once, in the browser's own event.
+  emscripten_set_visibilitychange_callback(
+      &stage, false, [](int, const EmscriptenVisibilityChangeEvent* event, void* running) {
+        static_cast<Stage*>(running)->setActive(!event->hidden);
+        return EM_FALSE;
+      });
   emscripten_set_main_loop_arg(
       [](void* pair) {
         const auto [screen, stage] = *static_cast<decltype(turning)*>(pair);
