@@ -25,7 +25,6 @@ constexpr Trial trial;
 const std::set<std::pair<std::string_view, std::string_view>> drawnAheadOfItsArt = {
     {"brisolk", "goat/rock/hit"},
     {"cindleford", "tree/hit"},
-    {"quorrin", "launch/hit"},
 };
 
 class RealGame : public testing::TestWithParam<int> {
