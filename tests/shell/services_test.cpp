@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <set>
 #include <thread>
 
 namespace doors {
@@ -59,6 +60,42 @@ TEST(HouseAds, ReportsLaterAndShowsEachLoadedAdOnce) {
   ads.showPendingInterstitial();
   EXPECT_THAT(later(), IsEmpty());
   EXPECT_THAT(stage.targets(), IsEmpty());
+}
+
+/// The pictures that a clip and those inside it show.
+std::set<std::string> picturesOf(Clip& clip) {
+  std::set<std::string> blobs;
+  clip.forEachClip([&](const Clip& inside) {
+    if (inside.art().picture) blobs.insert(inside.art().picture->blob);
+  });
+  return blobs;
+}
+
+TEST(HouseAds, GoRoundAllTheGames) {
+  for (const std::string kind : {"banner", "interstitial"}) {
+    ShellMachine machine;
+    Catalogue catalogue;
+    addShell(catalogue);
+    Stage stage(machine, catalogue);
+    HouseAds ads(stage, true);
+    ads.initialise({});
+    Clip& shows = stage.top().find(kind);
+    std::vector<std::set<std::string>> seen;
+    for (int ad = 0; ad <= gameCount; ++ad) {
+      if (kind == "banner") {
+        ads.refreshBanner();
+        ads.showBanner({}, {}, {});
+      } else {
+        ads.loadInterstitial({}, true);
+        stage.advance();
+      }
+      seen.push_back(picturesOf(shows));
+      shows.gotoAndStop(1);
+    }
+    EXPECT_THAT(seen, testing::Each(testing::Not(IsEmpty()))) << kind;
+    EXPECT_EQ(std::set(seen.begin(), seen.end() - 1).size(), gameCount) << kind;
+    EXPECT_EQ(seen.back(), seen.front()) << kind;
+  }
 }
 
 TEST(HouseAds, WithoutStockTheFailureEndsTheIntro) {
