@@ -146,6 +146,38 @@ TEST_F(Inbox, LongLinkIsShownInPartAndOpenedWhole) {
   EXPECT_THAT(machine.news(), ElementsAre("link " + link));
 }
 
+TEST_F(Inbox, ACutKeepsEachCharacterWhole) {
+  const std::string start(196, 'a'), rest = " and more";
+  for (const auto& [text, shown] : {std::pair{start + "aaa\u00e9" + rest, start + "aaa…"},
+                                    {start + "aa\u00e9" + rest, start + "aa\u00e9…"},
+                                    {start + "aa\u20ac" + rest, start + "aa…"},
+                                    {start + "a\U0001f6aa" + rest, start + "a…"},
+                                    {start + "\U0001f6aa" + rest, start + "\U0001f6aa…"}}) {
+    drop("cut.txt", text);
+    EXPECT_EQ(nextAlert(), shown);
+    session.tap("ok");
+  }
+}
+
+TEST(InboxFile, ThatCannotBeTakenOutIsNeverShown) {
+  TemporaryFolder saves;
+  ShellMachine machine{saves.path};
+  Catalogue catalogue;
+  addShell(catalogue);
+  Stage stage(machine, catalogue);
+  PushInbox push(stage, [](const fs::path& /*file*/) { return false; });
+  Lines arrived;
+  push.on(PushService::Event::arrived, [&](const std::string& text) { arrived.push_back(text); });
+  ASSERT_TRUE(push.notificationsAvailable());
+  push.initialise({}, {}, true);
+  std::ofstream(saves.path / "inbox/stuck.txt") << "Here to stay";
+
+  for (int frame = 0; frame < 3 * framesPerSecond; ++frame) stage.advance();
+  EXPECT_THAT(arrived, IsEmpty());
+  EXPECT_FALSE(stage.top().find("txt"));
+  EXPECT_TRUE(fs::exists(saves.path / "inbox/stuck.txt"));
+}
+
 TEST_F(Inbox, WhatIsNotAShortTextDoesNoHarm) {
   drop("huge.txt", "https://example.com/" + std::string(5'000'000, 'a'));
   drop("binary.txt", std::string("https://example.com/\0\1", 22));
