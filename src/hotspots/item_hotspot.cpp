@@ -86,7 +86,7 @@ void ItemHotspot::accept(const Row& stage, int frame) {
   if (stage.records) s.set(stage.records);
   if (!stage.secretKey.empty() && !s.has(stage.secretKey)) {
     s.set(stage.secretKey, 1);
-    s.increment("secrets");
+    s.increment(keys::secrets);
   }
   if (!stage.keepsItem) {
     s.set(used(stage.itemUse));
