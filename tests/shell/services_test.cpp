@@ -79,7 +79,7 @@ TEST(HouseAds, GoRoundAllTheGames) {
     Stage stage(machine, catalogue);
     HouseAds ads(stage, true);
     ads.initialise({});
-    Clip& shows = stage.top().find(kind);
+    Clip& stock = stage.top().find(kind);
     std::vector<std::set<std::string>> seen;
     for (int ad = 0; ad <= gameCount; ++ad) {
       if (kind == "banner") {
@@ -89,11 +89,16 @@ TEST(HouseAds, GoRoundAllTheGames) {
         ads.loadInterstitial({}, true);
         stage.advance();
       }
-      seen.push_back(picturesOf(shows));
-      shows.gotoAndStop(1);
+      seen.push_back(picturesOf(stock));
+      stock.gotoAndStop(1);
     }
-    EXPECT_THAT(seen, testing::Each(testing::Not(IsEmpty()))) << kind;
-    EXPECT_EQ(std::set(seen.begin(), seen.end() - 1).size(), gameCount) << kind;
+    // Each of the first round shows a picture that none of the others shows: its game.
+    std::map<std::string, int> shows;
+    for (int ad = 0; ad < gameCount; ++ad)
+      for (const std::string& blob : seen[ad]) ++shows[blob];
+    for (int ad = 0; ad < gameCount; ++ad)
+      EXPECT_TRUE(std::ranges::any_of(seen[ad], [&](auto& blob) { return shows[blob] == 1; }))
+          << kind << ' ' << ad;
     EXPECT_EQ(seen.back(), seen.front()) << kind;
   }
 }
