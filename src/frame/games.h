@@ -8,7 +8,7 @@ namespace doors {
 
 /// All in which one game's root differs from another's.
 struct Game {
-  // These three come from the game's entry in the game list.
+  // A row names its game, and takes the number and the title from the game list.
   int number = 0;
   std::string_view name;   ///< As in `--game`, and of its folder.
   std::string_view symbol; ///< Of its root; also its title.
