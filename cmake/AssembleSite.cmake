@@ -1,6 +1,7 @@
-# Puts the site together: cmake -DHOST_BIN=... -DAPP=... -DPAGE=... -DSITE=... -P AssembleSite.cmake
+# Puts the site together:
+#   cmake -DGAME_COUNT=... -DHOST_BIN=... -DAPP=... -DPAGE=... -DSITE=... -P AssembleSite.cmake
 set(movies Shell Ads Alert)
-foreach(n RANGE 1 10)
+foreach(n RANGE 1 ${GAME_COUNT})
   list(APPEND movies Game${n})
 endforeach()
 file(GLOB fonts RELATIVE ${HOST_BIN} ${HOST_BIN}/fonts/*)

@@ -9,8 +9,9 @@ target_link_options(tendoors PRIVATE
   -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency -sEXIT_RUNTIME=0
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2)
 
+list(LENGTH GAMES game_count)
 add_custom_target(site ALL
-  COMMAND ${CMAKE_COMMAND} -DHOST_BIN=${HOST_BIN} -DAPP=$<TARGET_FILE_DIR:tendoors> -DPAGE=${page}
+  COMMAND ${CMAKE_COMMAND} -DGAME_COUNT=${game_count} -DHOST_BIN=${HOST_BIN} -DAPP=$<TARGET_FILE_DIR:tendoors> -DPAGE=${page}
           -DSITE=${SITE} -P ${PROJECT_SOURCE_DIR}/cmake/AssembleSite.cmake
   DEPENDS tendoors ${page}/index.html ${page}/app.js ${page}/sw.js ${page}/manifest.webmanifest
   COMMENT "Making the site in ${SITE}"

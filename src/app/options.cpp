@@ -4,6 +4,19 @@
 
 namespace doors {
 
+static_assert(
+    [] {
+      std::string_view names = TEN_DOORS_GAMES;
+      for (const ListedGame& game : gameList) {
+        if (!names.starts_with(game.name)) return false;
+        names.remove_prefix(game.name.size());
+        if (!names.empty() && !names.starts_with(' ')) return false;
+        names.remove_prefix(names.empty() ? 0 : 1);
+      }
+      return names.empty();
+    }(),
+    "CMakeLists.txt: GAMES names the games of src/platform/game_list.h, in its order");
+
 std::vector<std::string> gameNames() {
   std::vector<std::string> names;
   for (const Game& game : games) names.emplace_back(game.name);

@@ -68,7 +68,7 @@ void GameRoot::armButtons() {
       action();
     });
   };
-  withSound("playBtn1", [this] { clip.gotoAndStop(s.has("po") ? "run" : "intro"); });
+  withSound("playBtn1", [this] { clip.gotoAndStop(s.has(keys::po) ? "run" : "intro"); });
   withSound("moreGamesBtn1", [this] { machine.openLink(link2); });
   withSound("newGameBtn", [this] {
     s.clear();
@@ -118,19 +118,19 @@ void GameRoot::ShowLevelBanner(int n) {
 }
 
 void GameRoot::startPlay() {
-  s.set("slotU", 0);
-  s.set("handy", empty);
-  if (!s.has("po")) setUpNewGame();
+  s.set(keys::slotU, 0);
+  s.set(keys::handy, empty);
+  if (!s.has(keys::po)) setUpNewGame();
   info = " ";
-  const std::string room = s.text("po");
+  const std::string room = s.text(keys::po);
   clip.gotoAndStop(room.size() == 1 && clip.hasLabel(room) ? room : game.startRoom);
 }
 
 void GameRoot::setUpNewGame() {
   puzzlePiece[0] = 0;
-  s.set("po", std::string(game.startRoom));
-  if (game.countsSecrets) s.set("secrets", 1);
-  s.set("secs", 0);
+  s.set(keys::po, std::string(game.startRoom));
+  if (game.countsSecrets) s.set(keys::secrets, 1);
+  s.set(keys::secs, 0);
   s.set("water", 0);
   for (int n = 1; n <= game.slotKeys; ++n) s.setIfUnset(slotKey(n), empty);
   if (game.startingItem.empty()) return;
@@ -144,25 +144,25 @@ void GameRoot::enterRoom(int index) {
 }
 
 void GameRoot::arriveIn(const std::string& room, bool closeBubble) {
-  s.set("po", room);
+  s.set(keys::po, room);
   info.clear();
   if (game.detective && closeBubble) talky().gotoAndStop(1);
 }
 
 void GameRoot::endGame() {
   machine.stopAllSound();
-  secs = s.number("secs");
+  secs = s.number(keys::secs);
   s.clear();
 }
 
 void GameRoot::clearhand() {
-  if (const int n = s.number("slotU"); n >= 1 && n <= slotCount) {
+  if (const int n = s.number(keys::slotU); n >= 1 && n <= slotCount) {
     s.set(slotKey(n), empty);
     itemBox(n).gotoAndStop(1);
     itemBox(n)["bord"].gotoAndStop(1);
   }
-  s.set("handy", empty);
-  s.set("slotU", 0);
+  s.set(keys::handy, empty);
+  s.set(keys::slotU, 0);
 }
 
 void GameRoot::speak(std::string_view text, std::string_view speaker) {

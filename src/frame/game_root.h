@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games.h"
+#include "keys.h"
 #include "portal.h"
 #include "stage.h"
 
@@ -9,9 +10,6 @@ namespace doors {
 /// What a free slot and an empty hand hold.
 inline const std::string empty = "empty";
 inline constexpr int slotCount = 10;
-/// The key of a slot's content, which is also the name of its clip; and the key of its item's name.
-std::string slotKey(int n);
-std::string slotNameKey(int n);
 
 /// A game's main timeline, with all that its clips share.
 class GameRoot : public Script {

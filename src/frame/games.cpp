@@ -3,12 +3,11 @@
 #include <algorithm>
 
 namespace doors {
+namespace {
 
 // clang-format off
-constexpr std::array<Game, 10> games{{
-    {.number = 1,
-     .name = "vellmora",
-     .symbol = "Vellmora",
+constexpr Game rows[] = {
+    {.name = "vellmora",
      .startRoom = "a",
      .moves = {"end g b b", "m a c e",   "i b d a",   "h c f b",   // a-d
                "h d f d",   "g d g i",   "h f a f",   "i g a d",   // e-h
@@ -20,9 +19,7 @@ constexpr std::array<Game, 10> games{{
      .countsSecrets = true,
      .startingItem = "itm12",
      .startingItemName = "You have one shoe! Find the other one to escape!"},
-    {.number = 2,
-     .name = "quorrin",
-     .symbol = "Quorrin",
+    {.name = "quorrin",
      .startRoom = "b",
      .moves = {"c g b b",   "d a c e",   "h b d a",   "g c e b",   // a-d
                "h d f b",   "i e g i",   "h f a d",   "end g i e", // e-h
@@ -30,9 +27,7 @@ constexpr std::array<Game, 10> games{{
                "o l n j",   "end m f f", "end h f m", "end h f f", // m-p
      },
      .namedClips = {"chest1", "cooler"}},
-    {.number = 3,
-     .name = "lunmarrow",
-     .symbol = "Lunmarrow",
+    {.name = "lunmarrow",
      .startRoom = "a",
      .moves = {"end h b b", "d a c e",   "b b d a",   "e c e b",   // a-d
                "h d f d",   "g e g c",   "f h h f",   "i i g e",   // e-h
@@ -42,9 +37,7 @@ constexpr std::array<Game, 10> games{{
      .namedClips = {"cab1", "doors1", "shack"},
      .detective = true,
      .placeThatSavesRoomB = 38},
-    {.number = 4,
-     .name = "ossilby",
-     .symbol = "Ossilby",
+    {.name = "ossilby",
      .startRoom = "a",
      .moves = {"end h b b", "i a c e",   "i b d a",   "h c e b",   // a-d
                "h d f b",   "g e g i",   "h f h f",   "i g a b",   // e-h
@@ -52,9 +45,7 @@ constexpr std::array<Game, 10> games{{
                "o l n b",   "end m f f", "end h f m", "end h f f", // m-p
      },
      .namedClips = {"footlocker"}},
-    {.number = 5,
-     .name = "hathervane",
-     .symbol = "Hathervane",
+    {.name = "hathervane",
      .startRoom = "a",
      .moves = {"end h b b", "m a c e",   "i b d a",   "h c e b",   // a-d
                "h d f b",   "g e g i",   "h f h f",   "i g a d",   // e-h
@@ -62,9 +53,7 @@ constexpr std::array<Game, 10> games{{
                "o l n b",   "end m f f", "end h f m", "end h f f", // m-p
      },
      .namedClips = {"closet"}},
-    {.number = 6,
-     .name = "brisolk",
-     .symbol = "Brisolk",
+    {.name = "brisolk",
      .startRoom = "a",
      .moves = {"c g b b",   "a a c e",   "f b d a",   "g c e b",   // a-d
                "g d f b",   "i e g c",   "h f h e",   "i g i g",   // e-h
@@ -72,9 +61,7 @@ constexpr std::array<Game, 10> games{{
                "o l n j",   "end m f f", "end h f m", "end h f f", // m-p
      },
      .namedClips = {"crate1", "ebox"}},
-    {.number = 7,
-     .name = "cindleford",
-     .symbol = "Cindleford",
+    {.name = "cindleford",
      .startRoom = "b",
      .moves = {"c g b b",   "d a c e",   "f b d a",   "g c e b",   // a-d
                "h d f b",   "i e g c",   "h f j d",   "i g i g",   // e-h
@@ -82,9 +69,7 @@ constexpr std::array<Game, 10> games{{
                "o l n j",   "end m f f", "end h f m", "end h f f", // m-p
      },
      .namedClips = {"chest1", "chest2", "crate1"}},
-    {.number = 8,
-     .name = "yarrowin",
-     .symbol = "Yarrowin",
+    {.name = "yarrowin",
      .startRoom = "a",
      .moves = {"end h b b", "i a c e",   "h b d a",   "g c e b",   // a-d
                "h d f b",   "g e g i",   "h f h f",   "i g a g",   // e-h
@@ -92,9 +77,7 @@ constexpr std::array<Game, 10> games{{
                "o l n j",   "end m f f", "end h f m", "end h f f", // m-p
      },
      .namedClips = {"chest2", "trunk1"}},
-    {.number = 9,
-     .name = "pellinor",
-     .symbol = "Pellinor",
+    {.name = "pellinor",
      .startRoom = "a",
      .moves = {"end h b b", "d a c e",   "f b d a",   "g c e b",   // a-d
                "h d f b",   "end e g c", "h f h d",   "i g i e",   // e-h
@@ -103,17 +86,34 @@ constexpr std::array<Game, 10> games{{
      },
      .namedClips = {"chest1", "d3glasses", "doors2", "pictureFrame"},
      .detective = true},
-    {.number = 10,
-     .name = "wexhollow",
-     .symbol = "Wexhollow",
+    {.name = "wexhollow",
      .startRoom = "f",
      .moves = {"end h b b", "d a c e",   "h b d a",   "g c e b",   // a-d
                "h d f b",   "end e g i", "h f h d",   "i g a g",   // e-h
                "end h j h", "m i k e",   "end j f f", "end h m f", // i-l
                "o l n j",   "end m f f", "end h f m", "end h f f", // m-p
      }},
-}};
+};
 // clang-format on
+
+static_assert(
+    oneRowEach(rows, &Game::name),
+    "src/frame/games.cpp: one row for each game of src/platform/game_list.h, in its order");
+
+/// The rows, with what the game list says of each game.
+constexpr std::array<Game, gameCount> listed() {
+  std::array<Game, gameCount> all;
+  for (int n = 0; n < gameCount; ++n) {
+    all[n] = rows[n];
+    all[n].number = gameList[n].number;
+    all[n].symbol = gameList[n].title;
+  }
+  return all;
+}
+
+} // namespace
+
+constexpr std::array<Game, gameCount> games = listed();
 
 const Game* findGame(std::string_view name) {
   const auto* const found = std::ranges::find(games, name, &Game::name);

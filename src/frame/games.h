@@ -1,16 +1,18 @@
 #pragma once
 
+#include "game_list.h"
+
 #include <array>
-#include <string>
-#include <string_view>
 
 namespace doors {
 
 /// All in which one game's root differs from another's.
 struct Game {
-  int number;
+  // A row names its game, and takes the number and the title from the game list.
+  int number = 0;
   std::string_view name;   ///< As in `--game`, and of its folder.
   std::string_view symbol; ///< Of its root; also its title.
+
   std::string_view startRoom;
   /// For each of the rooms "a" to "p": where up, left, right and down lead.
   std::array<std::string_view, 16> moves;
@@ -24,10 +26,11 @@ struct Game {
   /// The frame of an extra place that, once left, resumes in room "b".
   int placeThatSavesRoomB = 0;
 
-  std::string movie() const { return "Game" + std::to_string(number); }
+  std::string movie() const { return movieOf(number); }
 };
 
-extern const std::array<Game, 10> games;
+/// In the order of the game list.
+extern const std::array<Game, gameCount> games;
 
 /// Null if there is no game of that name.
 const Game* findGame(std::string_view name);

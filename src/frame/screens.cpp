@@ -82,8 +82,8 @@ struct PlayTimer : Widget {
   using Widget::Widget;
 
   void enterFrame(int frame) override {
-    if (frame == 1) clip["scoreMc"].text = seconds(s.number("secs"));
-    if (frame == 32) s.increment("secs");
+    if (frame == 1) clip["scoreMc"].text = seconds(s.number(keys::secs));
+    if (frame == 32) s.increment(keys::secs);
   }
 };
 

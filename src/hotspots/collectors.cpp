@@ -40,7 +40,7 @@ struct ItemCollector : Widget {
   ItemCollector(Clip& owner, const Row& row) : Widget(owner), row(row) {
     clip.onClick("hit", [this, &row] {
       if (!row.silent) root.clickSound();
-      const auto held = std::ranges::find(row.pieces, s.text("handy"), &Piece::item);
+      const auto held = std::ranges::find(row.pieces, s.text(keys::handy), &Piece::item);
       if (held != row.pieces.end()) take(*held);
       else root.info = row.refusal;
     });

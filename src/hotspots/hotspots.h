@@ -24,6 +24,8 @@ inline void addHotspots(Catalogue& catalogue) {
 /// The flag that an item's key holds once the item is used up.
 constexpr Flag used(std::string_view item) { return {item, 2}; }
 
-inline bool inHand(const SaveStore& s, std::string_view item) { return s.text("handy") == item; }
+inline bool inHand(const SaveStore& s, std::string_view item) {
+  return s.text(keys::handy) == item;
+}
 
 } // namespace doors

@@ -6,12 +6,12 @@ namespace {
 std::string picturePath(std::string_view item) { return "/itemBox/" + std::string(item); }
 
 Clip& heldPicture(const GameRoot& root) {
-  return root.itemBox(root.s.number("slotU"))[root.s.text("handy")];
+  return root.itemBox(root.s.number(keys::slotU))[root.s.text(keys::handy)];
 }
 
 void renameHeldItem(SaveStore& s, const std::string& name) {
-  s.set(slotNameKey(s.number("slotU")), name);
-  s.set("handyN", name);
+  s.set(slotNameKey(s.number(keys::slotU)), name);
+  s.set(keys::handyN, name);
 }
 
 constexpr ItemChanger::Row changers[] = {

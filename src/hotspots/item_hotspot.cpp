@@ -86,7 +86,7 @@ void ItemHotspot::accept(const Row& stage, int frame) {
   if (stage.records) s.set(stage.records);
   if (!stage.secretKey.empty() && !s.has(stage.secretKey)) {
     s.set(stage.secretKey, 1);
-    s.increment("secrets");
+    s.increment(keys::secrets);
   }
   if (!stage.keepsItem) {
     s.set(used(stage.itemUse));
@@ -114,12 +114,28 @@ void ItemHotspot::say(std::string_view text) {
   else root.speak(text, row.face);
 }
 
+namespace {
+
+struct GameHotspots {
+  std::string_view game;
+  void (*add)(Catalogue&);
+};
+
+constexpr GameHotspots tables[] = {
+    {"vellmora", addVellmoraHotspots},     {"quorrin", addQuorrinHotspots},
+    {"lunmarrow", addLunmarrowHotspots},   {"ossilby", addOssilbyHotspots},
+    {"hathervane", addHathervaneHotspots}, {"brisolk", addBrisolkHotspots},
+    {"cindleford", addCindlefordHotspots}, {"yarrowin", addYarrowinHotspots},
+    {"pellinor", addPellinorHotspots},     {"wexhollow", addWexhollowHotspots},
+};
+static_assert(oneRowEach(tables, &GameHotspots::game),
+              "src/hotspots/item_hotspot.cpp: tables adds the hotspots of each game of the game "
+              "list, in its order");
+
+} // namespace
+
 void addItemHotspots(Catalogue& catalogue) {
-  for (const auto add :
-       {addVellmoraHotspots, addQuorrinHotspots, addLunmarrowHotspots, addOssilbyHotspots,
-        addHathervaneHotspots, addBrisolkHotspots, addCindlefordHotspots, addYarrowinHotspots,
-        addPellinorHotspots, addWexhollowHotspots})
-    add(catalogue);
+  for (const GameHotspots& table : tables) table.add(catalogue);
 }
 
 } // namespace doors

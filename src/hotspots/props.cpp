@@ -28,7 +28,7 @@ struct ClickProp : Widget {
     clip.onClick("hit", [this, &row] {
       if (row.sound) root.clickSound();
       s.set(row.done);
-      if (row.countsSecret) s.increment("secrets");
+      if (row.countsSecret) s.increment(keys::secrets);
       if (!row.text.empty()) root.info = row.text;
       if (!row.isClue) row.stopFrame > 0 ? clip.gotoAndPlay(2) : clip.gotoAndStop(2);
     });

@@ -37,7 +37,7 @@ struct ItemSocket : Widget {
 
   void tap() {
     root.clickSound();
-    const auto held = std::ranges::find(row.kind.items, s.text("handy"));
+    const auto held = std::ranges::find(row.kind.items, s.text(keys::handy));
     if (held == row.kind.items.end()) {
       root.info = row.kind.refusal;
       return;

@@ -29,7 +29,7 @@ public:
     if (frame != 1) return;
     clip["itemBox"].stop();
     clip["itemBox"].gotoAndStop(content());
-    light(n, s.number("slotU") == n);
+    light(n, s.number(keys::slotU) == n);
   }
 
   int n = 0; ///< Given by the backpack.
@@ -50,8 +50,9 @@ private:
       root.named(toggle.overlay).visible = root.d3glassesOpen;
     }
 
-    const int selected = s.number("slotU");
-    if (s.text("handy") != empty && (content() == empty || selected == n)) putDownFrom(selected);
+    const int selected = s.number(keys::slotU);
+    if (s.text(keys::handy) != empty && (content() == empty || selected == n))
+      putDownFrom(selected);
     else if (content() != empty) selectInPlaceOf(selected);
   }
 
@@ -63,24 +64,24 @@ private:
 
   /// Puts the item in hand into this slot: another one moves it, its own deselects it.
   void putDownFrom(int selected) {
-    const std::string item = s.text("handy");
+    const std::string item = s.text(keys::handy);
     if (selected != n) {
       root.itemBox(selected).gotoAndStop(1);
       s.set(slotKey(selected), empty);
     }
     s.set(slotKey(n), item);
-    s.set(slotNameKey(n), s.text("handyN"));
+    s.set(slotNameKey(n), s.text(keys::handyN));
     clip["itemBox"].gotoAndStop(item);
     light(selected, false);
-    s.set("handy", empty);
-    s.set("slotU", 0);
+    s.set(keys::handy, empty);
+    s.set(keys::slotU, 0);
   }
 
   void selectInPlaceOf(int selected) {
     light(selected, false);
-    s.set("slotU", n);
-    s.set("handy", content());
-    s.set("handyN", s.text(slotNameKey(n)));
+    s.set(keys::slotU, n);
+    s.set(keys::handy, content());
+    s.set(keys::handyN, s.text(slotNameKey(n)));
     light(n, true);
   }
 

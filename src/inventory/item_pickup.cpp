@@ -18,7 +18,7 @@ void ItemPickup::itmBP() {
   if (row.sound) root.clickSound();
   for (int n = 1; n <= slotCount; ++n) {
     if (s.text(slotKey(n)) != empty) continue;
-    if (row.countsSecret) s.increment("secrets");
+    if (row.countsSecret) s.increment(keys::secrets);
     s.set(row.id, 1);
     s.set(slotKey(n), std::string(row.id));
     s.set(slotNameKey(n), std::string(row.name));

@@ -111,7 +111,7 @@ void CyclicLock::check() {
 
   if (row.sounds.success) root.clickSound();
   s.set(row.flag);
-  if (row.countsSecret) s.increment("secrets");
+  if (row.countsSecret) s.increment(keys::secrets);
   if (!row.success.empty()) root.info = row.success;
   open();
 }

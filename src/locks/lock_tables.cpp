@@ -270,14 +270,25 @@ constexpr CyclicLock::Row pellinor[] = {
      .opens = ifThere({toFrame2, "chest1"})},
 };
 
+struct GameLocks {
+  std::string_view game;
+  std::span<const CyclicLock::Row> rows;
+};
+
+/// Wexhollow has none.
+constexpr GameLocks tables[] = {
+    {"vellmora", vellmora},     {"quorrin", quorrin},       {"lunmarrow", lunmarrow},
+    {"ossilby", ossilby},       {"hathervane", hathervane}, {"brisolk", brisolk},
+    {"cindleford", cindleford}, {"yarrowin", yarrowin},     {"pellinor", pellinor},
+};
+static_assert(rowsInListOrder(tables, &GameLocks::game),
+              "src/locks/lock_tables.cpp: each of tables is for a game of the game list, in its "
+              "order");
+
 } // namespace
 
 void addCyclicLocks(Catalogue& catalogue) {
-  using Table = std::span<const CyclicLock::Row>;
-  for (const Table table :
-       std::initializer_list<Table>{vellmora, quorrin, lunmarrow, ossilby, hathervane, brisolk,
-                                    cindleford, yarrowin, pellinor})
-    catalogue.addRows<CyclicLock>(table);
+  for (const GameLocks& table : tables) catalogue.addRows<CyclicLock>(table.rows);
 }
 
 } // namespace doors

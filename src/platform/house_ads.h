@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game_list.h"
 #include "services.h"
 #include "stage.h"
 
@@ -23,9 +24,11 @@ public:
   bool interstitialReady() const override;
   void showPendingInterstitial() override;
 
-  /// Each is a clip that is blank on its first frame and has one ad on each of the others.
+  /// Each is a clip that is blank on its first frame and has an ad on each of the others, one for
+  /// each game of the game list.
   static Needs needs() {
-    return {.buttons = {"interstitial/close"}, .clips = {"banner:2", "interstitial:2"}};
+    const std::string ads = ':' + std::to_string(1 + gameCount);
+    return {.buttons = {"interstitial/close"}, .clips = {"banner" + ads, "interstitial" + ads}};
   }
 
 private:

@@ -1,9 +1,12 @@
 #include "portal.h"
 
+#include "publisher.h"
+
 namespace doors {
 
 PortalClient::PortalClient(std::string_view gameId, std::string_view userId, Clip& root)
-    : root_(root), loaded_(gameId.size() == 32 && userId.size() == 39) {
+    : root_(root), loaded_(gameId.size() == publisher::portalGameIdLength &&
+                           userId.size() == publisher::portalUserIdLength) {
   raise(loaded_ ? Event::runningLocally : Event::serviceNotLoaded);
 }
 

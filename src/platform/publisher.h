@@ -2,6 +2,8 @@
 // As shipped, the hosts are reserved for examples and the ids belong to nobody.
 #pragma once
 
+#include "game_list.h"
+
 #include <array>
 #include <string_view>
 
@@ -14,6 +16,11 @@ inline constexpr std::string_view studioPage = "https://portal.example.com/studi
 inline constexpr std::string_view developerSite = "https://www.example.org/index.html";
 inline constexpr std::string_view portalUserId = "3B5BA066-3306-43AD-922B-A5834911EE3A-01";
 
+/// The portal takes a game id of 32 lower-case hexadecimal digits, and a user id of 39 characters:
+/// an upper-case id in the form 8-4-4-4-12 and a short suffix. With any other ids, the games ask it
+/// for nothing.
+inline constexpr std::size_t portalGameIdLength = 32, portalUserIdLength = 39;
+
 struct Listing {
   std::string_view gameName;  ///< The slug of its title, for campaign queries.
   std::string_view gameName2; ///< The slug of its page.
@@ -21,7 +28,7 @@ struct Listing {
   std::array<std::string_view, 3> promoted; ///< The pages of three other games.
 };
 
-/// In the order of the games' numbers.
+/// One for each game, in the order of src/platform/game_list.h.
 inline constexpr Listing listings[] = {
     {"vellmora",
      "vellmora",
@@ -67,7 +74,7 @@ inline constexpr Listing listings[] = {
 
 // ---- The launcher's links
 
-/// In the order of the games' numbers.
+/// One for each game, in the order of src/platform/game_list.h.
 inline constexpr std::string_view walkthroughVideos[] = {
     "https://video.example.com/ten-doors/vellmora",
     "https://video.example.com/ten-doors/quorrin",
@@ -90,5 +97,31 @@ inline constexpr std::string_view bannerUnit = "td-ads-pub-0000000000000000/0000
 inline constexpr std::string_view interstitialUnit = "td-ads-pub-0000000000000000/0000000002";
 inline constexpr std::string_view pushAppId = "00000000-0000-4000-8000-000000000000";
 inline constexpr std::string_view pushSender = "000000000000";
+
+// ---- What the build holds this file to
+
+static_assert(
+    [] {
+      if (std::size(listings) != std::size(gameList)) return false;
+      for (int n = 0; n < gameCount; ++n)
+        if (!listings[n].gameName.ends_with(gameList[n].name) ||
+            !listings[n].gameName2.ends_with(gameList[n].name))
+          return false;
+      return true;
+    }(),
+    "src/platform/publisher.h: listings has one row for each game, in the order of the game list; "
+    "a game's slugs end in its name");
+static_assert(std::size(walkthroughVideos) == std::size(gameList),
+              "src/platform/publisher.h: walkthroughVideos has one address for each game");
+static_assert(
+    [] {
+      constexpr auto hex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+      for (const Listing& listing : listings)
+        if (listing.portalGameId.size() != portalGameIdLength ||
+            !std::ranges::all_of(listing.portalGameId, hex))
+          return false;
+      return portalUserId.size() == portalUserIdLength;
+    }(),
+    "src/platform/publisher.h: the portal's ids have the lengths that it takes");
 
 } // namespace doors::publisher

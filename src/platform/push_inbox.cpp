@@ -68,7 +68,7 @@ std::optional<std::string> PushInbox::takeNext() {
   for (const fs::path& file : deliveredFiles(folder_)) {
     std::string text = readAlert(file);
     // A file that cannot be taken out would be shown over and over.
-    if (std::error_code error; !fs::remove(file, error)) continue;
+    if (!remove_(file)) continue;
     if (!text.empty()) return text;
     stage_.machine().log("Dropped a file from the inbox: it is not a short text");
   }

@@ -19,6 +19,8 @@ public:
   virtual ~AdService() = default;
 
   virtual bool supported() const = 0;
+  /// The shell calls it once, before anything but `supported`, so a kit need not bear a second
+  /// call.
   virtual void initialise(std::string_view bannerUnit) = 0;
   virtual void on(Event event, Handler handler) = 0;
 
@@ -43,6 +45,8 @@ public:
 
   virtual bool supported() const = 0;
   virtual bool notificationsAvailable() const = 0;
+  /// The shell calls it at most once, only when push is supported and notifications are available;
+  /// a kit need not bear a second call.
   virtual void initialise(std::string_view appId, std::string_view sender, bool showAlerts) = 0;
   virtual void on(Event event, Handler handler) = 0;
 };

@@ -25,7 +25,7 @@ struct SecretsCounter : Widget {
   using Widget::Widget;
 
   void enterFrame(int frame) override {
-    if (frame == 1) clip.gotoAndStop(s.number("secrets"));
+    if (frame == 1) clip.gotoAndStop(s.number(keys::secrets));
   }
 };
 

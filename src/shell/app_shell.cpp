@@ -25,10 +25,8 @@ AppShell::AppShell(Clip& owner, Services services)
   initPush();
 }
 
-void AppShell::enterFrame(int /*frame*/) {
-  clip.stop();
-  AdMobExample1();
-}
+// The ads were started with the shell, and are not started again.
+void AppShell::enterFrame(int /*frame*/) { clip.stop(); }
 
 Launcher& AppShell::gameMc() const { return *clip["gameMc"].script<Launcher>(); }
 

@@ -7,7 +7,6 @@ constexpr std::chrono::milliseconds overlayDelay{500};
 
 std::string entryOf(int game) { return 'b' + std::to_string(game); }
 std::string labelOf(int game) { return 's' + std::to_string(game); }
-std::string movieOf(int game) { return "Game" + std::to_string(game); }
 
 } // namespace
 

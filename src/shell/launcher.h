@@ -5,10 +5,10 @@
 
 namespace doors {
 
-/// The shell's timeline: the intro, the list, and then one frame for each game.
+/// The shell's timeline: the intro, the list, and then one frame for each game of the game list.
 class Launcher : public ShellClip {
 public:
-  static constexpr int intro = 1, list = 2, gameCount = 10;
+  static constexpr int intro = 1, list = 2;
 
   using ShellClip::ShellClip;
   static Needs needs();

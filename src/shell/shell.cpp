@@ -49,18 +49,22 @@ struct LauncherLinkButton : Script {
   }
 };
 
-constexpr LauncherLinkButton::Row linkButtons[] = {
-    // Video buttons
-    {"Symbol10_27", publisher::walkthroughVideos[0]},
-    {"Symbol10copy_36", publisher::walkthroughVideos[1]},
-    {"Symbol10copy2_37", publisher::walkthroughVideos[2]},
-    {"Symbol10copy3_38", publisher::walkthroughVideos[3]},
-    {"Symbol10copy4_39", publisher::walkthroughVideos[4]},
-    {"Symbol10copy5_40", publisher::walkthroughVideos[5]},
-    {"Symbol10copy6_41", publisher::walkthroughVideos[6]},
-    {"Symbol10copy7_42", publisher::walkthroughVideos[7]},
-    {"Symbol10copy8_43", publisher::walkthroughVideos[8]},
-    {"Symbol10copy9_44", publisher::walkthroughVideos[9]},
+/// The video button of each game, in the order of the game list.
+constexpr std::string_view videoButtons[] = {
+    "Symbol10_27",      "Symbol10copy_36",  "Symbol10copy2_37", "Symbol10copy3_38",
+    "Symbol10copy4_39", "Symbol10copy5_40", "Symbol10copy6_41", "Symbol10copy7_42",
+    "Symbol10copy8_43", "Symbol10copy9_44",
+};
+static_assert(std::size(videoButtons) == gameCount,
+              "src/shell/shell.cpp: videoButtons has one button for each game of the game list");
+
+constexpr auto videoLinks = [] {
+  std::array<LauncherLinkButton::Row, gameCount> rows;
+  for (int n = 0; n < gameCount; ++n) rows[n] = {videoButtons[n], publisher::walkthroughVideos[n]};
+  return rows;
+}();
+
+constexpr LauncherLinkButton::Row otherLinks[] = {
     // Logo buttons
     {"Symbol1copy8_3", publisher::developerSite},
     {"Symbol4copy2_31", publisher::developerSite},
@@ -77,7 +81,8 @@ void addShell(Catalogue& catalogue, Services services) {
   catalogue.add<LauncherIntro>("LauncherIntro", {.frames = LauncherIntro::lastFrame});
   catalogue.add<LoaderOverlay>("LoaderOverlay",
                                {.frames = LoaderOverlay::end, .labels = {"s1", "end"}});
-  catalogue.addRows<LauncherLinkButton>(linkButtons);
+  catalogue.addRows<LauncherLinkButton>(videoLinks);
+  catalogue.addRows<LauncherLinkButton>(otherLinks);
   // The local services move their own art; these entries hold it to what they need.
   catalogue.add<Script>("HouseAds", HouseAds::needs());
   catalogue.add<Script>("PushAlert", PushInbox::needs());

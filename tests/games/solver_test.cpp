@@ -20,9 +20,9 @@ using Places = std::map<std::string, std::vector<Art>>;
 void layOut(Art& art, int& cell, int& slot) {
   const bool hasBox = std::ranges::any_of(art.children, [](Art& child) { return bool(child.hit); });
   if (art.button && !hasBox) {
-    const Point at = art.name == "itemBox"
-                         ? Point{240 + 80.f * float(slot++), 640}
-                         : Point{64.f * float(cell % 20), 80 + 64.f * float(cell / 20)};
+    const int row = cell / 20, column = cell % 20;
+    const Point at = art.name == "itemBox" ? Point{240 + 80.f * float(slot++), 640}
+                                           : Point{64.f * float(column), 80 + 64.f * float(row)};
     cell += art.name != "itemBox";
     art.children.push_back({.hit = Box{at.x, at.y, 64, 64}});
     art.pivot = art.children.back().hit->centre();

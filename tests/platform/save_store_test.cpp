@@ -37,6 +37,24 @@ TEST_F(Store, ValuesKeepTheirKindAndUnsetEqualsNothing) {
   EXPECT_THAT(machine.diagnostics, IsEmpty());
 }
 
+TEST_F(Store, IncrementCountsFromNothingAndStopsAtItsLargestValue) {
+  constexpr int largest = std::numeric_limits<int>::max();
+  const auto s = open();
+  int row = 0;
+  for (const auto& [before, after] : {std::pair<Value, int>{{}, 1},
+                                      {41, 42},
+                                      {-1, 0},
+                                      {"41", 1},
+                                      {true, 1},
+                                      {largest - 1, largest},
+                                      {largest, largest}}) {
+    const std::string key = "count" + std::to_string(++row);
+    if (!std::holds_alternative<std::monostate>(before)) s->set(key, before);
+    s->increment(key);
+    EXPECT_EQ(s->get(key), Value(after)) << "row " << row;
+  }
+}
+
 TEST_F(Store, AClearLasts) {
   open()->set("po", "b");
   open()->clear();

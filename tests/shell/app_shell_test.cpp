@@ -85,7 +85,7 @@ const std::string startAds = "start ads " + std::string(publisher::bannerUnit);
 
 TEST_F(Shell, StartsUpInOrder) {
   launch();
-  EXPECT_THAT(calls(), ElementsAre("awake", "probe", startAds, "start push", startAds, "preload"));
+  EXPECT_THAT(calls(), ElementsAre("awake", "probe", startAds, "start push", "preload"));
   EXPECT_THAT(calls(148), IsEmpty());
   EXPECT_THAT(calls(1), ElementsAre("show"));
   EXPECT_THAT(calls(1), ElementsAre("remove", "refresh", "banner"));
@@ -99,7 +99,6 @@ TEST_F(Shell, GoesOnWithoutAdsOrNetwork) {
   EXPECT_THAT(calls(200), ElementsAre("awake", "probe", "start push"));
   EXPECT_EQ(launcher().label(), "start");
   EXPECT_THAT(machine.diagnostics, ElementsAre("AdMob won't work on this platform!",
-                                               "AdMob won't work on this platform!",
                                                "No internet connection available"));
 }
 

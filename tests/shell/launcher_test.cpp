@@ -1,6 +1,9 @@
 // The list, the way into a game and out of it, and the links.
 #include "fixture.h"
 
+#include <fstream>
+#include <regex>
+
 namespace doors {
 namespace {
 
@@ -19,6 +22,7 @@ struct List : testing::Test {
 
   ShellMachine machine;
   Session session{machine};
+  const std::string last = std::to_string(gameCount);
 };
 
 TEST_F(List, SliderBringsEveryEntryUnderTheMarkerInTurn) {
@@ -29,11 +33,13 @@ TEST_F(List, SliderBringsEveryEntryUnderTheMarkerInTurn) {
     session.wait(1);
     if (session.number() != numbers.back()) numbers.push_back(session.number());
   }
-  EXPECT_THAT(numbers, ElementsAre("1", "2", "3", "4", "5", "6", "7", "8", "9", "10"));
+  Lines each;
+  for (const ListedGame& game : gameList) each.push_back(std::to_string(game.number));
+  EXPECT_EQ(numbers, each);
   EXPECT_NEAR(session.launcher()["slider"].bounds().bottom(),
               session.launcher()["track"].bounds().bottom(), 2);
 
-  session.run({"release 1000 900", "tap b10", "expect launcher s10", "tap home"});
+  session.run({"release 1000 900", "tap b" + last, "expect launcher s" + last, "tap home"});
   EXPECT_EQ(offset(), 0);
   EXPECT_EQ(session.number(), "1");
 }
@@ -42,7 +48,7 @@ TEST_F(List, TrackAndWheelScrollAndStopAtTheEnds) {
   session.app.stage.wheel({800, 200}, 5);
   EXPECT_EQ(offset(), 0);
   session.run({"tap 1235 695"});
-  EXPECT_EQ(session.number(), "10");
+  EXPECT_EQ(session.number(), last);
   const float end = offset();
   session.app.stage.wheel({800, 200}, -5);
   EXPECT_EQ(offset(), end);
@@ -151,6 +157,19 @@ TEST_F(Visit, MissingMovieLeavesAnEmptyFrameWhoseOverlayHandsOverToNobody) {
   session.run({"tap home", "tap b2", "wait 200", "expect launcher s2", "expect game null"});
   EXPECT_EQ(session.overlay().frame(), 152);
   session.run({"tap home", "expect launcher start"});
+}
+
+TEST(Launcher, ArtShowsEachGameOfTheListUnderItsNumberAndTitle) {
+  std::ifstream art(std::string(TEN_DOORS_SOURCE) + "/art/shell/games.svg");
+  const std::regex entry(R"re(<use id="(\w+)" .*--number:(\d+); --title:([^;"]+);)re");
+  Lines shown, listed;
+  for (std::string line; std::getline(art, line);)
+    if (std::smatch match; std::regex_search(line, match, entry))
+      shown.push_back(match.str(1) + ' ' + match.str(2) + ' ' + match.str(3));
+  for (const ListedGame& game : gameList)
+    listed.push_back(std::string(game.name) + ' ' + std::to_string(game.number) + ' ' +
+                     std::string(game.title));
+  EXPECT_EQ(shown, listed);
 }
 
 TEST(Launcher, WithoutItsOwnMovieTheAppSaysSo) {

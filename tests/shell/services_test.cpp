@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <set>
 #include <thread>
 
 namespace doors {
@@ -61,6 +62,47 @@ TEST(HouseAds, ReportsLaterAndShowsEachLoadedAdOnce) {
   EXPECT_THAT(stage.targets(), IsEmpty());
 }
 
+/// The pictures that a clip and those inside it show.
+std::set<std::string> picturesOf(Clip& clip) {
+  std::set<std::string> blobs;
+  clip.forEachClip([&](const Clip& inside) {
+    if (inside.art().picture) blobs.insert(inside.art().picture->blob);
+  });
+  return blobs;
+}
+
+TEST(HouseAds, GoRoundAllTheGames) {
+  for (const std::string kind : {"banner", "interstitial"}) {
+    ShellMachine machine;
+    Catalogue catalogue;
+    addShell(catalogue);
+    Stage stage(machine, catalogue);
+    HouseAds ads(stage, true);
+    ads.initialise({});
+    Clip& stock = stage.top().find(kind);
+    std::vector<std::set<std::string>> seen;
+    for (int ad = 0; ad <= gameCount; ++ad) {
+      if (kind == "banner") {
+        ads.refreshBanner();
+        ads.showBanner({}, {}, {});
+      } else {
+        ads.loadInterstitial({}, true);
+        stage.advance();
+      }
+      seen.push_back(picturesOf(stock));
+      stock.gotoAndStop(1);
+    }
+    // Each of the first round shows a picture that none of the others shows: its game.
+    std::map<std::string, int> shows;
+    for (int ad = 0; ad < gameCount; ++ad)
+      for (const std::string& blob : seen[ad]) ++shows[blob];
+    for (int ad = 0; ad < gameCount; ++ad)
+      EXPECT_TRUE(std::ranges::any_of(seen[ad], [&](auto& blob) { return shows[blob] == 1; }))
+          << kind << ' ' << ad;
+    EXPECT_EQ(seen.back(), seen.front()) << kind;
+  }
+}
+
 TEST(HouseAds, WithoutStockTheFailureEndsTheIntro) {
   ShellMachine machine;
   machine.missing = "Ads";
@@ -107,6 +149,38 @@ TEST_F(Inbox, LongLinkIsShownInPartAndOpenedWhole) {
   EXPECT_THAT(nextAlert(), testing::EndsWith("a…"));
   session.tap("ok");
   EXPECT_THAT(machine.news(), ElementsAre("link " + link));
+}
+
+TEST_F(Inbox, ACutKeepsEachCharacterWhole) {
+  const std::string start(196, 'a'), rest = " and more";
+  for (const auto& [text, shown] : {std::pair{start + "aaa\u00e9" + rest, start + "aaa…"},
+                                    {start + "aa\u00e9" + rest, start + "aa\u00e9…"},
+                                    {start + "aa\u20ac" + rest, start + "aa…"},
+                                    {start + "a\U0001f6aa" + rest, start + "a…"},
+                                    {start + "\U0001f6aa" + rest, start + "\U0001f6aa…"}}) {
+    drop("cut.txt", text);
+    EXPECT_EQ(nextAlert(), shown);
+    session.tap("ok");
+  }
+}
+
+TEST(InboxFile, ThatCannotBeTakenOutIsNeverShown) {
+  TemporaryFolder saves;
+  ShellMachine machine{saves.path};
+  Catalogue catalogue;
+  addShell(catalogue);
+  Stage stage(machine, catalogue);
+  PushInbox push(stage, [](const fs::path& /*file*/) { return false; });
+  Lines arrived;
+  push.on(PushService::Event::arrived, [&](const std::string& text) { arrived.push_back(text); });
+  ASSERT_TRUE(push.notificationsAvailable());
+  push.initialise({}, {}, true);
+  std::ofstream(saves.path / "inbox/stuck.txt") << "Here to stay";
+
+  for (int frame = 0; frame < 3 * framesPerSecond; ++frame) stage.advance();
+  EXPECT_THAT(arrived, IsEmpty());
+  EXPECT_FALSE(stage.top().find("txt"));
+  EXPECT_TRUE(fs::exists(saves.path / "inbox/stuck.txt"));
 }
 
 TEST_F(Inbox, WhatIsNotAShortTextDoesNoHarm) {

@@ -51,7 +51,7 @@ int main(int argc, char** argv) try {
       continue;
     }
     const auto plus = word.find('+');
-    if (!root->s.has("po")) root->clip.gotoAndStop("run"); // The end screen cleared the store.
+    if (!root->s.has(keys::po)) root->clip.gotoAndStop("run"); // The end screen cleared the store.
     root->clip.gotoAndStop("menuz");
     show(root->clip, word.substr(0, plus));
     if (plus != std::string::npos) show(root->zooms(), word.substr(plus + 1));

@@ -8,8 +8,8 @@ constexpr Point jawPull{0, 90};
 
 /// False for the keys that change without bringing the end any nearer.
 bool isProgress(std::string_view key) {
-  return key != "po" && key != "secs" && key != "secrets" && !key.starts_with("slot") &&
-         !key.starts_with("handy");
+  return key != keys::po && key != keys::secs && key != keys::secrets && !key.starts_with("slot") &&
+         !key.starts_with(keys::handy);
 }
 
 } // namespace

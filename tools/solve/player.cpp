@@ -132,7 +132,7 @@ void Player::rest(const std::function<void()>& glance) {
 // ---- The backpack
 
 Item Player::itemIn(int slot) const { return itemOf(root_->s.text(slotKey(slot))); }
-Item Player::inHand() const { return itemOf(root_->s.text("handy")); }
+Item Player::inHand() const { return itemOf(root_->s.text(keys::handy)); }
 
 Clip& Player::slotOf(Item item) const {
   int slot = 1;
