@@ -23,8 +23,6 @@ constexpr Trial trial;
 /// stand here, and each line goes as soon as its art is mended: a line that the sweep no longer
 /// finds fails.
 const std::set<std::pair<std::string_view, std::string_view>> drawnAheadOfItsArt = {
-    {"brisolk", "goat/rock/hit"},
-    {"cindleford", "tree/hit"},
 };
 
 class RealGame : public testing::TestWithParam<int> {
