@@ -71,6 +71,8 @@ public:
       SDL_RenderCopyEx(renderer_.get(), upright_.get(), nullptr, &across, 90, nullptr, SDL_FLIP_NONE);
     }
     SDL_RenderPresent(renderer_.get());
+    if (!presented_) EM_ASM(performance.mark('first picture')); // For measuring the start.
+    presented_ = true;
   }
 
 private:
@@ -97,6 +99,7 @@ private:
   Pointer pointer_;
   FrameClock clock_;
   std::vector<SDL_Event> events_;
+  bool presented_ = false;
 };
 
 Window::Window(const std::string& title, const std::filesystem::path& appFolder)
