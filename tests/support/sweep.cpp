@@ -24,8 +24,8 @@ int difference(std::uint32_t one, std::uint32_t other) {
 }
 
 Point middleOf(int cell) {
-  return {float(cell % columns * cellSide + cellSide / 2),
-          float(cell / columns * cellSide + cellSide / 2)};
+  const int column = cell % columns, row = cell / columns;
+  return {(float(column) + 0.5F) * cellSide, (float(row) + 0.5F) * cellSide};
 }
 
 /// What a tap on each of the cells reaches, as counts by path; "" for nothing.
@@ -80,7 +80,7 @@ Sweep::Shot Sweep::shoot() {
           const std::uint32_t pixel = camera_.pixel(column * cellSide + x, row * cellSide + y);
           for (int channel = 0; channel < 3; ++channel) sums[channel] += (pixel >> (8 * channel)) & 255;
         }
-      std::uint32_t& cell = shot.cells[std::size_t(row * columns + column)];
+      std::uint32_t& cell = shot.cells[std::size_t(row) * columns + std::size_t(column)];
       for (int channel = 0; channel < 3; ++channel)
         cell |= std::uint32_t(sums[channel] / (cellSide * cellSide)) << (8 * channel);
     }
