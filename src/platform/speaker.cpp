@@ -1,5 +1,7 @@
 #include "speaker.h"
 
+#include "sounding_machine.h"
+
 namespace doors {
 
 static SDL_RWops* stream(const Blob& bytes) {
@@ -36,6 +38,33 @@ void Speaker::stopLoop() { Mix_HaltMusic(); }
 void Speaker::stopAll() {
   stopLoop();
   Mix_HaltChannel(-1);
+}
+
+SoundingMachine::SoundingMachine(std::filesystem::path appFolder, std::filesystem::path saves)
+    : Machine(std::move(appFolder), std::move(saves)) {}
+
+SoundingMachine::~SoundingMachine() = default;
+
+void SoundingMachine::openSpeaker() try {
+  speaker_ = std::make_unique<Speaker>();
+} catch (const std::exception& error) {
+  log(std::string("Playing without sound: ") + error.what());
+}
+
+void SoundingMachine::playSound(const Sound& sound) {
+  if (speaker_) speaker_->play(sound);
+}
+
+void SoundingMachine::loopSound(const Sound& sound) {
+  if (speaker_) speaker_->loop(sound);
+}
+
+void SoundingMachine::stopLoop() {
+  if (speaker_) speaker_->stopLoop();
+}
+
+void SoundingMachine::stopAllSound() {
+  if (speaker_) speaker_->stopAll();
 }
 
 } // namespace doors

@@ -1,36 +1,14 @@
 #include "device.h"
 
-#include "speaker.h"
+#include "sdl.h"
 
 #include <iostream>
 
 namespace doors {
 
 Device::Device(std::filesystem::path appFolder, std::filesystem::path saves)
-    : Machine(std::move(appFolder), std::move(saves)) {
-  try {
-    speaker_ = std::make_unique<Speaker>();
-  } catch (const std::exception& error) {
-    Device::log(std::string("Playing without sound: ") + error.what());
-  }
-}
-
-Device::~Device() = default;
-
-void Device::playSound(const Sound& sound) {
-  if (speaker_) speaker_->play(sound);
-}
-
-void Device::loopSound(const Sound& sound) {
-  if (speaker_) speaker_->loop(sound);
-}
-
-void Device::stopLoop() {
-  if (speaker_) speaker_->stopLoop();
-}
-
-void Device::stopAllSound() {
-  if (speaker_) speaker_->stopAll();
+    : SoundingMachine(std::move(appFolder), std::move(saves)) {
+  openSpeaker();
 }
 
 void Device::keepAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }

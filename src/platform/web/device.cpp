@@ -1,6 +1,5 @@
 #include "device.h"
 
-#include "speaker.h"
 
 #include <emscripten.h>
 
@@ -15,15 +14,9 @@ EM_JS(void, consoleLine, (const char* line), { console.warn(UTF8ToString(line));
 namespace doors {
 
 Device::Device(std::filesystem::path appFolder, std::filesystem::path saves)
-    : Machine(std::move(appFolder), std::move(saves)) {
-  try {
-    speaker_ = std::make_unique<Speaker>();
-  } catch (const std::exception& error) {
-    Device::log(std::string("Playing without sound: ") + error.what());
-  }
+    : SoundingMachine(std::move(appFolder), std::move(saves)) {
+  openSpeaker();
 }
-
-Device::~Device() = default;
 
 Fetch Device::fetchMovie(const std::string& name) {
   if (std::filesystem::exists(appFolder / (name + ".movie"))) return [] { return true; };
@@ -55,22 +48,6 @@ std::shared_ptr<const Movie> Device::readMovie(const std::string& name) {
     cleanUp();
     throw;
   }
-}
-
-void Device::playSound(const Sound& sound) {
-  if (speaker_) speaker_->play(sound);
-}
-
-void Device::loopSound(const Sound& sound) {
-  if (speaker_) speaker_->loop(sound);
-}
-
-void Device::stopLoop() {
-  if (speaker_) speaker_->stopLoop();
-}
-
-void Device::stopAllSound() {
-  if (speaker_) speaker_->stopAll();
 }
 
 void Device::keepAwake(bool awake) { keepScreenOn(awake); }

@@ -1,26 +1,19 @@
 #pragma once
 
-#include "machine.h"
+#include "sounding_machine.h"
 
 #include <set>
 
 namespace doors {
 
-class Speaker;
-
 /// A phone's or a computer's browser: its audio, tabs, storage, network events and wake lock.
 /// The launcher's movies are there before the app starts; a game's is fetched when it is loaded.
-class Device : public Machine {
+class Device : public SoundingMachine {
 public:
   Device(std::filesystem::path appFolder, std::filesystem::path saves);
-  ~Device() override;
 
   Fetch fetchMovie(const std::string& name) override;
   std::shared_ptr<const Movie> readMovie(const std::string& name) override;
-  void playSound(const Sound& sound) override;
-  void loopSound(const Sound& sound) override;
-  void stopLoop() override;
-  void stopAllSound() override;
   Probe probe(const std::string& address) override { return httpProbe(address); }
   void keepAwake(bool awake) override;
   bool sharesFolders() const override { return false; }
@@ -29,7 +22,6 @@ public:
 private:
   void browse(const std::string& address) override;
 
-  std::unique_ptr<Speaker> speaker_; ///< Null without audio.
   std::set<std::string> fetched_;
 };
 
