@@ -45,11 +45,12 @@ struct Echo : Widget {
   const int least;
 };
 
-/// The flags of locks and puzzles that open only inside their close-ups.
+/// The flags of locks and puzzles that open only inside their close-ups, and of a message that is
+/// read where it stands.
 constexpr std::string_view echoedFlags[] = {
-    "abox", "arcaded", "bag",        "blubox651", "bookReds", "bplock", "drawer1",
-    "fc1",  "filecab", "gate1",      "goldbox34", "lock5",    "LOKER3", "marbs",
-    "obox", "pbox5",   "redToolBox", "safe1",     "safe1gf",  "wolf"};
+    "abox",    "arcaded", "bag",     "bclue",      "blubox651", "bookReds", "bplock",
+    "drawer1", "fc1",     "filecab", "gate1",      "goldbox34", "lock5",    "LOKER3",
+    "marbs",   "obox",    "pbox5",   "redToolBox", "safe1",     "safe1gf",  "wolf"};
 
 void addEchoes(Catalogue& catalogue) {
   const Needs needs{.frames = 2};
