@@ -15,7 +15,7 @@ constexpr std::uint32_t solidAlpha = 112;
 /// Neighbours that differ by more than this in any channel make a hard edge.
 constexpr std::uint32_t hardEdge = 24;
 /// Lossy coding shows its blocks in a picture without hard edges, such as a blurred one.
-constexpr float sharpQuality = 85, softQuality = 95;
+constexpr float sharpQuality = 85, softQuality = 92;
 
 /// About how many baked pixels go into one strip.
 constexpr int pixelsAStrip = 260'000;
