@@ -4,12 +4,8 @@
 import {readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {upright} from './lib/browser.mjs';
-import {plan} from './lib/drive.mjs';
+import {Script, fromTheList, same, showing, sleep} from './lib/script.mjs';
 
-// Two pictures of one moment differ by up to about 7 (scaling, glints, the clock of play time); two
-// moments a tap apart, by far more.
-const same = 10;
-const sleep = ms => new Promise(done => setTimeout(done, ms));
 // Stores hold the same if all but the play time, which runs by the clock, are equal.
 const held = store => JSON.stringify(Object.entries(store || {}).filter(([key]) => key !== 'secs').sort());
 const holdTheSame = (a, b) => held(a) === held(b);
@@ -24,73 +20,6 @@ const unlike = (a, b) => {
 // Quorrin, second in the list, is a short one, with taps on all parts of the stage.
 const game = {name: 'quorrin', entry: 'b2', walkthrough: 'walkthrough-marbles.txt', save: 'quorrin.saveData.sqlite'};
 const other = {name: 'vellmora', entry: 'b1'};
-
-// The steps of a phone, planned with drive.
-class Script {
-  constructor(t, drive) {
-    this.t = t;
-    this.drive = drive;
-    this.steps = [];
-  }
-
-  // Script lines; the load screen is awaited before the first tap on it, since fetching takes its time.
-  async play(lines, before = async () => {}) {
-    await plan(this.drive, lines, this.steps, async step => {
-      if (step.line === 'tap playMc/btn1') await this.show('the load screen', 30);
-      await before(step);
-    });
-  }
-
-  // The phone must come to show what drive shows now.
-  async show(what, within = 10) {
-    const picture = await this.picture(what);
-    this.steps.push({check: phone => showing(this.t, phone, picture, what, within)});
-    return picture;
-  }
-
-  async picture(what) {
-    const file = join(this.t.scratch, what.replace(/\W+/g, '-') + '.png');
-    await this.drive.send(`shot ${file}`);
-    return readFileSync(file);
-  }
-
-  check(check) {
-    this.steps.push({check});
-  }
-
-  // The waits are kept in real time, with a margin: the app runs by the clock.
-  async replay(phone) {
-    for (const step of this.steps) {
-      if (step.check) await step.check(phone);
-      else if ('wait' in step) await sleep(step.wait * 1000 / 60 * 1.2 + 20);
-      else if (step.tap) await phone.tap(step.tap);
-      else if (step.press) await phone.press(step.press);
-      else if (step.move) await phone.move(step.move);
-      else if (step.release) await phone.release();
-    }
-  }
-}
-
-// Waits until the phone shows the picture, and gives the screen; fails after `within` seconds.
-async function showing(t, phone, picture, what, within) {
-  const end = Date.now() + within * 1000;
-  let screen, difference;
-  do {
-    screen = await phone.shot();
-    difference = await t.judge.difference(screen, picture, {upright: phone.upright});
-    if (difference < same) return screen;
-    await sleep(200);
-  } while (Date.now() < end);
-  t.keep({[`${what}-screen`]: screen, [`${what}-drive`]: picture});
-  throw new Error(`the phone does not show ${what}: it differs by ${difference.toFixed(1)} (at most ${same})`);
-}
-
-// The launcher's list, and a tap on a game in it.
-async function fromTheList(script, entry) {
-  await script.drive.send('wait 300');
-  await script.show('the list', 30);
-  await script.play([`tap ${entry}`]);
-}
 
 function walkthrough(t) {
   return readFileSync(join(t.root, 'games', game.name, game.walkthrough), 'utf8').split('\n');
