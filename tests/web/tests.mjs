@@ -77,8 +77,8 @@ export const tests = [
       // Into the fourth room, with the backpack full and locks open.
       const lines = walkthrough(t);
       const cut = lines.findIndex(line => line.trim() === 'expect info You cut the rope.') + 1;
-      const before = new Script(t, t.drive('--no-ads'));
-      await fromTheList(before, game.entry);
+      // A game on its own, as `?game=NAME` runs it.
+      const before = new Script(t, t.drive('--game', game.name));
       let started = false, fresh = null; // The first room of a new game.
       await before.play(lines.slice(0, cut), async step => {
         if (started && !fresh) fresh = await before.picture('a new game');
@@ -95,8 +95,7 @@ export const tests = [
       await before.drive.close();
 
       // Drive, started again on its saves, shows what Continue should.
-      const after = new Script(t, t.driveAfter(before.drive, '--no-ads'));
-      await fromTheList(after, game.entry);
+      const after = new Script(t, t.driveAfter(before.drive, '--game', game.name));
       await after.play(['wait 120', 'tap playMc/btn1', 'wait 300', 'tap playBtn1', 'wait 30']);
       const resumed = await after.drive.look();
       if (resumed.label !== label || !holdTheSame(resumed.store, store))
@@ -109,7 +108,7 @@ export const tests = [
       });
 
       const phone = await t.phone();
-      await phone.open(t.url + '?no-ads');
+      await phone.open(`${t.url}?game=${game.name}`);
       await before.replay(phone);
       await phone.page.reload({waitUntil: 'load'});
       await after.replay(phone);
