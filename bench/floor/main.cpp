@@ -13,18 +13,14 @@ namespace {
 SDL_Window* window;
 SDL_Renderer* renderer;
 SDL_Texture* room;
-bool shown = false;
 
-// As the app does, it draws only when there is something new to show.
+// Its first frame shows the picture; after that it does nothing at all, as a still page at its least.
 void turn() {
-  for (SDL_Event event; SDL_PollEvent(&event);)
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) shown = false;
-  if (shown) return;
   SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, room, nullptr, nullptr);
   SDL_RenderPresent(renderer);
-  if (!shown) EM_ASM(if (!performance.getEntriesByName('first picture').length) performance.mark('first picture'));
-  shown = true;
+  EM_ASM(performance.mark('first picture'));
+  emscripten_pause_main_loop();
 }
 
 } // namespace
