@@ -22,7 +22,8 @@ export async function launch() {
   const profile = mkdtempSync(join(tmpdir(), 'tendoors-chromium-'));
   const args = ['--headless', '--disable-background-networking', '--disable-component-update',
     '--disable-sync', '--no-first-run', '--no-default-browser-check', '--mute-audio',
-    `--user-data-dir=${profile}`];
+    // Names resolve to nothing: the pages are served on 127.0.0.1, and nothing else is reached.
+    '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1', `--user-data-dir=${profile}`];
   // The sandbox cannot start as root.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   let browser;
