@@ -103,12 +103,12 @@ void TilePuzzle::turn(int tile) {
 }
 
 JawDrag::JawDrag(Clip& owner, const Row& row) : Widget(owner), row(row) {
-  clip.onPress("", [this] { grabbedAt_ = clip["jaw"].pose.y; });
+  clip.onPress("", [this] { grabbedAt_ = clip["jaw"].pose.rotation * this->row.reach / this->row.swing; });
   clip.on(Gesture::drag, "", [this, &row](const PointerEvent& event) {
     Clip& jaw = clip["jaw"];
     const Matrix fromStage = jaw.art().space.inverse();
     const Point travel = fromStage * event.travel - fromStage * Point{};
-    jaw.pose.y = std::clamp(grabbedAt_ + travel.y, 0.f, row.reach);
+    jaw.pose.rotation = std::clamp(grabbedAt_ + travel.y, 0.f, row.reach) * row.swing / row.reach;
   });
 }
 
@@ -179,7 +179,7 @@ constexpr TilePuzzle::Row picture[] = {{"SquarePuzzle", {2, 3, 1, 3, 1,
                                                          3, 3, 1, 2, 3}}};
 // clang-format on
 
-constexpr JawDrag::Row skull[] = {{.symbol = "skullOpen_99", .reach = 85}};
+constexpr JawDrag::Row skull[] = {{.symbol = "skullOpen_99", .reach = 85, .swing = 51}};
 
 } // namespace
 

@@ -109,12 +109,14 @@ private:
   void turn(int tile);
 };
 
-/// A skull whose `jaw` follows a drag straight down, and stays where it is let go.
+/// A skull whose `jaw` swings down on its hinge as far as a drag pulls it, and stays where it is let go:
+/// `reach` of pull opens it by `swing` degrees.
 class JawDrag : public Widget {
 public:
   struct Row {
     std::string_view symbol;
     float reach;
+    float swing;
   };
   static Needs needs(const Row& /*row*/) { return {.buttons = {"hit"}, .clips = {"jaw"}}; }
 

@@ -212,7 +212,7 @@ TEST(TilePuzzle, ShowsItsKeyWhenATapLeavesAllTilesUpright) {
   EXPECT_EQ(game["square1"].pose.rotation, 180);
 }
 
-TEST(JawDrag, FollowsThePointerStraightDownWithinItsReach) {
+TEST(JawDrag, SwingsAsFarAsThePointerPullsItDownWithinItsReach) {
   Art jaw = clip("jaw", 1);
   jaw.space = Matrix::translation(500, 300) * Matrix::scaling(2, 2);
   Spot game("yarrowin", symbol("skullOpen_99", 1, {button("hit", {500, 300, 100, 100}), jaw}));
@@ -225,9 +225,9 @@ TEST(JawDrag, FollowsThePointerStraightDownWithinItsReach) {
   };
 
   EXPECT_EQ(drag(0, -40), Pose{});
-  EXPECT_EQ(drag(200, 60), Pose{.y = 30}); // The skull is drawn at twice its size.
-  EXPECT_EQ(drag(0, 20), Pose{.y = 40});
-  EXPECT_EQ(drag(0, 300), Pose{.y = 85});
+  EXPECT_EQ(drag(200, 60), Pose{.rotation = 18}); // The skull is drawn at twice its size.
+  EXPECT_EQ(drag(0, 20), Pose{.rotation = 24});
+  EXPECT_EQ(drag(0, 300), Pose{.rotation = 51});
   game.revisit();
   EXPECT_EQ(game["jaw"].pose, Pose{});
 }
