@@ -103,7 +103,8 @@ void TilePuzzle::turn(int tile) {
 }
 
 JawDrag::JawDrag(Clip& owner, const Row& row) : Widget(owner), row(row) {
-  clip.onPress("", [this] { grabbedAt_ = clip["jaw"].pose.rotation * this->row.reach / this->row.swing; });
+  clip.onPress(
+      "", [this] { grabbedAt_ = clip["jaw"].pose.rotation * this->row.reach / this->row.swing; });
   clip.on(Gesture::drag, "", [this, &row](const PointerEvent& event) {
     Clip& jaw = clip["jaw"];
     const Matrix fromStage = jaw.art().space.inverse();

@@ -109,8 +109,8 @@ private:
   void turn(int tile);
 };
 
-/// A skull whose `jaw` swings down on its hinge as far as a drag pulls it, and stays where it is let go:
-/// `reach` of pull opens it by `swing` degrees.
+/// A skull whose `jaw` swings down on its hinge as far as a drag pulls it, and stays where it is
+/// let go: `reach` of pull opens it by `swing` degrees.
 class JawDrag : public Widget {
 public:
   struct Row {

@@ -194,32 +194,34 @@ Clip& Clip::attach(const std::shared_ptr<const Movie>& movie) {
 }
 
 void Clip::load(const std::string& movieName, std::function<void(Clip&)> onComplete) {
-  // Asks each frame whether the movie has come. Only the timer holds on to the question.
-  const auto poll = std::make_shared<std::function<void()>>();
-  *poll = [=, this, self = std::weak_ptr(poll), ticket = loads_,
-           fetch = stage_.machine().fetchMovie(movieName)] {
-    const std::optional<bool> come = ticket == loads_ ? fetch() : false;
-    if (!come) return after({}, [again = self.lock()] { (*again)(); });
-    --fetching_;
-    if (ticket != loads_) return;
-    if (!*come) return stage_.machine().log("Cannot load the movie " + movieName + ": it could not be fetched");
-    const auto movie = stage_.readMovie(movieName);
-    if (!movie) return;
+  ++fetching_;
+  const Fetch fetch = stage_.machine().fetchMovie(movieName);
+  after({}, [=, this, ticket = loads_] { awaitMovie(movieName, ticket, fetch, onComplete); });
+}
 
-    Clip& root = attach(movie);
-    const auto tell = [&root](auto notice, auto... arguments) {
-      root.forEachClip([&](Clip& clip) {
-        if (clip && clip.script_) std::invoke(notice, *clip.script_, arguments...);
-      });
-    };
-    tell(&Script::loadProgress, Script::Progress{movie->size(), movie->size()});
-    root.after({}, [=, &root] {
-      tell(&Script::loadComplete);
-      if (onComplete) onComplete(root);
+// Asks each frame whether the movie has come. Only the timers hold on to the fetch.
+void Clip::awaitMovie(const std::string& movieName, int ticket, const Fetch& fetch,
+                      const std::function<void(Clip&)>& onComplete) {
+  const std::optional<bool> come = ticket == loads_ ? fetch() : false;
+  if (!come) return after({}, [=, this] { awaitMovie(movieName, ticket, fetch, onComplete); });
+  --fetching_;
+  if (ticket != loads_) return;
+  if (!*come)
+    return stage_.machine().log("Cannot load the movie " + movieName + ": it could not be fetched");
+  const auto movie = stage_.readMovie(movieName);
+  if (!movie) return;
+
+  Clip& root = attach(movie);
+  const auto tell = [&root](auto notice, auto... arguments) {
+    root.forEachClip([&](Clip& clip) {
+      if (clip && clip.script_) std::invoke(notice, *clip.script_, arguments...);
     });
   };
-  ++fetching_;
-  after({}, [poll] { (*poll)(); });
+  tell(&Script::loadProgress, Script::Progress{movie->size(), movie->size()});
+  root.after({}, [=, &root] {
+    tell(&Script::loadComplete);
+    if (onComplete) onComplete(root);
+  });
 }
 
 void Clip::unloadAndStop() {

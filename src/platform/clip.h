@@ -1,6 +1,7 @@
 #pragma once
 
 #include "movie.h"
+#include "probe.h"
 
 #include <chrono>
 #include <functional>
@@ -138,6 +139,8 @@ public:
   std::string text; ///< What a text field shows.
 
 private:
+  void awaitMovie(const std::string& movieName, int ticket, const Fetch& fetch,
+                  const std::function<void(Clip&)>& onComplete);
   friend class Stage;
   struct Listener {
     Gesture gesture;

@@ -9,7 +9,8 @@ static SDL_RWops* stream(const Blob& bytes) {
 }
 
 Speaker::Speaker() {
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) throw std::runtime_error(SDL_GetError());
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+    throw std::runtime_error(SDL_GetError());
   Mix_AllocateChannels(16);
 }
 

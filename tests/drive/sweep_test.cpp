@@ -16,7 +16,8 @@ Art paint(Box box, std::uint32_t colour) {
 
 /// The gold key as a pickup, drawn as a yellow square.
 Art key() {
-  Art art = symbol("vellmora.goldKey", 1, {holding(button("itm", keyBox), {paint(keyBox, 0xffe0c020)})});
+  Art art =
+      symbol("vellmora.goldKey", 1, {holding(button("itm", keyBox), {paint(keyBox, 0xffe0c020)})});
   art.id = "key";
   return art;
 }
@@ -52,8 +53,7 @@ TEST(Sweep, FindsAThingDrawnBeforeItTakesTaps) {
 TEST(Sweep, FindsAThingWhoseLookAnotherButtonCovers) {
   // The lid is drawn beneath the key, but its button lies over most of it.
   const Box lid{560, 290, 160, 90};
-  const auto found =
-      sweep({key(), clip("lid", 1, {button("hit", lid)})});
+  const auto found = sweep({key(), clip("lid", 1, {button("hit", lid)})});
   ASSERT_EQ(found.size(), 1);
   EXPECT_EQ(found[0].path, "key/itm");
   EXPECT_EQ(found[0].framesEarly, 0);

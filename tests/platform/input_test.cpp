@@ -122,7 +122,9 @@ TEST_F(Input, TurnedAQuarterATapLandsOnWhatItIsDrawnOver) {
   const Point portrait{360, 640}; // A window as tall as the stage is wide.
   for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
     const Point at = shownAt(a);
-    pointer.handle({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = int(at.x * portrait.x),
+    pointer.handle({.button = {.type = type,
+                               .button = SDL_BUTTON_LEFT,
+                               .x = int(at.x * portrait.x),
                                .y = int(at.y * portrait.y)}},
                    portrait, stage);
   }

@@ -42,7 +42,8 @@ std::map<std::string, int> reachedFrom(const std::vector<int>& cells,
 }
 
 /// The path that most cells reach, leaving out one.
-std::string mostReached(const std::map<std::string, int>& reached, const std::string& besides = "\n") {
+std::string mostReached(const std::map<std::string, int>& reached,
+                        const std::string& besides = "\n") {
   std::string most;
   int count = -1;
   for (const auto& [path, cells] : reached)
@@ -78,7 +79,8 @@ Sweep::Shot Sweep::shoot() {
       for (int y = 0; y < cellSide; ++y)
         for (int x = 0; x < cellSide; ++x) {
           const std::uint32_t pixel = camera_.pixel(column * cellSide + x, row * cellSide + y);
-          for (int channel = 0; channel < 3; ++channel) sums[channel] += (pixel >> (8 * channel)) & 255;
+          for (int channel = 0; channel < 3; ++channel)
+            sums[channel] += (pixel >> (8 * channel)) & 255;
         }
       std::uint32_t& cell = shot.cells[std::size_t(row) * columns + std::size_t(column)];
       for (int channel = 0; channel < 3; ++channel)
@@ -111,7 +113,7 @@ Sweep::Look Sweep::lookOf(Clip& button, const Shot& shot) {
 }
 
 std::pair<int, std::string> Sweep::framesShownBefore(const Look& look,
-                                                    const std::string& /*path*/) const {
+                                                     const std::string& /*path*/) const {
   std::int64_t since = app_.stage.now();
   std::string reached;
   for (auto shot = shots_.rbegin(); shot != shots_.rend(); ++shot) {
@@ -143,8 +145,7 @@ std::string Sweep::placeNow() const {
 
 void Sweep::report(Finding finding) {
   const std::string key = finding.where + '|' + finding.path + '|' +
-                          (finding.framesEarly > 0 ? "early" : "covered") + '|' +
-                          finding.tapGoesTo;
+                          (finding.framesEarly > 0 ? "early" : "covered") + '|' + finding.tapGoesTo;
   if (reported_.insert(key).second) findings_.push_back(std::move(finding));
 }
 

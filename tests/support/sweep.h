@@ -19,7 +19,7 @@ public:
   struct Finding {
     std::string where; ///< Such as "room b" or "room b, close-up wolf".
     std::string path;
-    int framesEarly = 0; ///< 0 for a covered look.
+    int framesEarly = 0;   ///< 0 for a covered look.
     std::string tapGoesTo; ///< What a tap on its look reached instead; empty for nothing.
 
     std::string describe() const;

@@ -138,8 +138,7 @@ void Driver::expect(const std::string& field, const std::string& value) const {
     throw std::runtime_error("look has no field '" + field + "'");
   }
   const std::string text = found.is_string() ? found.get<std::string>() : found.dump();
-  if (text != value)
-    throw std::runtime_error(field + " reads '" + text + "', not '" + value + "'");
+  if (text != value) throw std::runtime_error(field + " reads '" + text + "', not '" + value + "'");
 }
 
 Json Driver::state() const {

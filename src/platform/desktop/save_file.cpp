@@ -38,8 +38,10 @@ public:
 
   std::optional<Sealed> read() override try {
     if (!fs::exists(path_)) return {};
-    SQLite::Database db(path_.string(), writable() ? SQLite::OPEN_READWRITE : SQLite::OPEN_READONLY);
-    if (db.execAndGet("PRAGMA quick_check").getString() != "ok") throw Damaged("it fails its check");
+    SQLite::Database db(path_.string(),
+                        writable() ? SQLite::OPEN_READWRITE : SQLite::OPEN_READONLY);
+    if (db.execAndGet("PRAGMA quick_check").getString() != "ok")
+      throw Damaged("it fails its check");
     if (db.execAndGet("SELECT count(*) FROM sqlite_master").getInt() == 0) return {};
     SQLite::Statement row(db, "SELECT contents, seal FROM save WHERE id = 1");
     if (!row.executeStep()) return {};

@@ -27,32 +27,35 @@ namespace ranges {
 namespace gaps {
 
 struct AnyOf {
-  template <class R, class F, class P = std::identity> constexpr bool operator()(R&& r, F f, P p = {}) const {
+  template <class R, class F, class P = std::identity>
+  constexpr bool operator()(R&& r, F f, P p = {}) const {
     return std::any_of(ranges::begin(r), ranges::end(r),
                        [&](auto&& e) { return std::invoke(f, std::invoke(p, e)); });
   }
 };
 struct AllOf {
-  template <class R, class F, class P = std::identity> constexpr bool operator()(R&& r, F f, P p = {}) const {
+  template <class R, class F, class P = std::identity>
+  constexpr bool operator()(R&& r, F f, P p = {}) const {
     return std::all_of(ranges::begin(r), ranges::end(r),
                        [&](auto&& e) { return std::invoke(f, std::invoke(p, e)); });
   }
 };
 struct FindIf {
-  template <class R, class F, class P = std::identity> constexpr auto operator()(R&& r, F f, P p = {}) const {
+  template <class R, class F, class P = std::identity>
+  constexpr auto operator()(R&& r, F f, P p = {}) const {
     return std::find_if(ranges::begin(r), ranges::end(r),
                         [&](auto&& e) { return std::invoke(f, std::invoke(p, e)); });
   }
 };
 struct Find {
   template <class I, class T, class P = std::identity>
-    requires std::input_iterator<I>
+  requires std::input_iterator<I>
   constexpr I operator()(I first, I last, const T& value, P p = {}) const {
     return std::find_if(first, last, [&](auto&& e) { return std::invoke(p, e) == value; });
   }
   template <class R, class T, class P = std::identity>
-    requires(!std::input_iterator<R>)
-  constexpr auto operator()(R&& r, const T& value, P p = {}) const {
+  requires(!std::input_iterator<R>) constexpr auto operator()(R&& r, const T& value,
+                                                              P p = {}) const {
     return (*this)(ranges::begin(r), ranges::end(r), value, p);
   }
 };
