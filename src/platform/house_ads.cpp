@@ -3,7 +3,17 @@
 namespace doors {
 
 void HouseAds::initialise(std::string_view /*bannerUnit*/) {
-  if (!supported_ || stock_) return;
+  if (!supported_ || stock_ || asked_) return;
+  asked_ = true;
+  stockUp(stage_.machine().fetchMovie("Ads"));
+}
+
+// Where the stock is still on its way, it is asked after at each frame; until it comes, every ad
+// fails to arrive.
+void HouseAds::stockUp(const Fetch& fetch) {
+  const std::optional<bool> come = fetch();
+  if (!come) return stage_.top().after({}, [this, fetch] { stockUp(fetch); });
+  if (!*come) return stage_.machine().log("Cannot fetch the ads: every ad fails to arrive");
   const auto movie = stage_.readMovie("Ads");
   if (!movie) return;
   stock_ = &stage_.top().attach(movie);

@@ -7,7 +7,7 @@
 namespace doors {
 
 /// An ad service that stays on the device and advertises the app's own games, each in its turn.
-/// Its stock is the movie "Ads"; without that, every ad fails to arrive.
+/// Its stock is the movie "Ads"; until that has come, every ad fails to arrive.
 class HouseAds : public AdService {
 public:
   HouseAds(Stage& stage, bool supported) : stage_(stage), supported_(supported) {}
@@ -32,11 +32,12 @@ public:
   }
 
 private:
+  void stockUp(const Fetch& fetch);
   void show(const std::string& kind, int ad);
   void raise(Event event);
 
   Stage& stage_;
-  bool supported_, pending_ = false;
+  bool supported_, asked_ = false, pending_ = false;
   Clip* stock_ = nullptr; ///< Once there, it stays on the stage.
   int banners_ = 0, interstitials_ = 0;
   std::map<Event, Handler> handlers_;

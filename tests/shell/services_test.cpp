@@ -71,6 +71,42 @@ std::set<std::string> picturesOf(Clip& clip) {
   return blobs;
 }
 
+TEST(HouseAds, FailUntilTheirStockHasComeAndForGoodIfItCannotCome) {
+  using enum AdService::Event;
+  for (const bool comes : {true, false}) {
+    SCOPED_TRACE(comes);
+    ShellMachine machine;
+    int asked = 0;
+    machine.fetching = [&](const std::string& name) -> Fetch {
+      EXPECT_EQ(name, "Ads");
+      return [&, comes]() -> std::optional<bool> {
+        if (++asked < 3) return std::nullopt;
+        return comes;
+      };
+    };
+    Catalogue catalogue;
+    addShell(catalogue);
+    Stage stage(machine, catalogue);
+    HouseAds ads(stage, true);
+    std::vector<AdService::Event> reported;
+    for (const auto event : {failed, arrived})
+      ads.on(event, [&, event] { reported.push_back(event); });
+    const auto banner = [&] {
+      ads.refreshBanner();
+      for (int frame = 0; frame < 3; ++frame) stage.advance();
+      return std::exchange(reported, {});
+    };
+
+    ads.initialise({});
+    EXPECT_THAT(banner(), ElementsAre(failed)) << "On its way yet.";
+    ads.initialise({});
+    EXPECT_THAT(banner(), ElementsAre(comes ? arrived : failed));
+    EXPECT_THAT(banner(), ElementsAre(comes ? arrived : failed));
+    EXPECT_EQ(asked, 3) << "Asked once a frame, and no more once it has come or failed.";
+    EXPECT_EQ(machine.diagnostics.size(), comes ? 0U : 1U);
+  }
+}
+
 TEST(HouseAds, GoRoundAllTheGames) {
   for (const std::string kind : {"banner", "interstitial"}) {
     ShellMachine machine;
