@@ -197,8 +197,14 @@ async function main() {
     await floorPage.page.waitForFunction(() => performance.getEntriesByName('first picture').length, {timeout: 60_000});
     const inTheFloor = await stillCpu(session, floorPage.page);
     await floorPage.close();
+    const tickingFloor = await watched(browser);
+    await tickingFloor.open(bare + '?tick');
+    await tickingFloor.page.waitForFunction(() => performance.getEntriesByName('first picture').length, {timeout: 60_000});
+    const inTheTickingFloor = await stillCpu(session, tickingFloor.page);
+    await tickingFloor.close();
     report('CPU in a still room, renderer and GPU', inTheHall.share, '%', 2,
-      `vellmora's hall, ${inTheHall.draws.toFixed(1)} draw calls/s; floor: ${inTheFloor.share.toFixed(1)}%`);
+      `vellmora's hall, ${inTheHall.draws.toFixed(1)} draw calls/s; floor: ${inTheFloor.share.toFixed(1)}%, ` +
+      `or ${inTheTickingFloor.share.toFixed(1)}% shown again each second as the hall's clock is`);
     report('CPU in the list, which draws nothing', inTheList.share, '%', 0, `${inTheList.draws.toFixed(1)} draw calls/s`);
 
     // Memory over 50 game loads and leaves.

@@ -15,12 +15,17 @@ SDL_Renderer* renderer;
 SDL_Texture* room;
 
 // Its first frame shows the picture; after that it does nothing at all, as a still page at its least.
+// With `?tick` in its address, it shows the picture again once a second, as a room whose clock
+// ticks must at the least.
 void turn() {
   SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, room, nullptr, nullptr);
   SDL_RenderPresent(renderer);
   EM_ASM(performance.mark('first picture'));
-  emscripten_pause_main_loop();
+  if (EM_ASM_INT(return location.search.includes('tick')))
+    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, 1000);
+  else
+    emscripten_pause_main_loop();
 }
 
 } // namespace

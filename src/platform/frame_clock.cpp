@@ -6,11 +6,11 @@ namespace doors {
 
 FrameClock::Clock::time_point FrameClock::wake() const {
   const bool still = stillTurns_ >= framesAtATimeWhenStill;
-  return next_ + (still ? framesAtATimeWhenStill - 1 : 0) * frameTime;
+  return next_ + (still ? framesAtATime_ - 1 : 0) * frameTime;
 }
 
 int FrameClock::due(Clock::time_point now) {
-  if (now - next_ > longestCatchUp) next_ = now;
+  if (now - wake() > longestCatchUp) next_ = now;
   int frames = 0;
   for (; next_ <= now; next_ += frameTime) ++frames;
   return frames;

@@ -13,12 +13,15 @@ class FrameClock {
 public:
   using Clock = std::chrono::steady_clock;
   static constexpr auto frameTime = Clock::duration(std::chrono::seconds(1)) / framesPerSecond;
-  /// After a stall longer than this, time is dropped instead of caught up.
+  /// After a stall longer than this past the wake, time is dropped instead of caught up.
   static constexpr auto longestCatchUp = 10 * frameTime;
-  /// Still turns in a row after which frames are run this many at a time.
+  /// Still turns in a row after which frames are run several at a time: this many, unless a loop
+  /// asks for another number.
   static constexpr int framesAtATimeWhenStill = 5;
 
-  explicit FrameClock(Clock::time_point start = Clock::now()) : next_(start) {}
+  explicit FrameClock(Clock::time_point start = Clock::now(),
+                      int framesAtATime = framesAtATimeWhenStill)
+      : next_(start), framesAtATime_(framesAtATime) {}
 
   /// When the loop should wake next if nothing else wakes it.
   Clock::time_point wake() const;
@@ -31,6 +34,7 @@ public:
 
 private:
   Clock::time_point next_;
+  int framesAtATime_;
   int stillTurns_ = 0;
 };
 

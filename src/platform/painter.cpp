@@ -99,7 +99,9 @@ std::vector<SDL_Rect> Painter::paint(const Stage& stage) {
   if (valid_ && items_ == shown_) return {};
 
   std::vector<SDL_Rect> drawn;
-  for (const Box area : valid_&& software_ ? changedAreas() : std::vector{output_}) {
+  // A software renderer and a picture of the renderer's keep what was drawn; a screen may not.
+  const bool kept = software_ || SDL_GetRenderTarget(renderer_);
+  for (const Box area : valid_ && kept ? changedAreas() : std::vector{output_}) {
     draw({{}, 0xff000000, output_, {}, 1, output_}, area);
     for (const Item& item : items_)
       if (item.area().overlaps(area)) draw(item, area);
@@ -238,7 +240,9 @@ std::vector<Box> Painter::changedAreas() const {
   }
   for (; old != shown_.end(); ++old) addMerging(areas, old->area());
 
-  // SDL stretches part of a picture a little differently from the whole, which would leave seams.
+  // SDL's software renderer stretches part of a picture a little differently from the whole, which
+  // would leave seams. A GPU clips the same quad, so its pixels do not change.
+  if (!software_) return areas;
   for (std::vector<Box> before; std::exchange(before, areas) != areas;)
     for (const Item& item : items_) {
       const Box whole = item.area();

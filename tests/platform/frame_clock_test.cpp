@@ -28,17 +28,21 @@ TEST(FrameClock, DropsTimeAfterAStallInsteadOfCatchingUp) {
 }
 
 TEST(FrameClock, WakesLessOftenOnlyWhileStill) {
-  const Clock::time_point start{};
-  FrameClock clock(start);
-  clock.due(start);
-  EXPECT_EQ(clock.wake(), start + frame);
-  for (int turn = 1; turn < FrameClock::framesAtATimeWhenStill; ++turn) clock.stillTurn();
-  EXPECT_EQ(clock.wake(), start + frame) << "Not still for long enough yet.";
-  clock.stillTurn();
-  EXPECT_EQ(clock.wake(), start + FrameClock::framesAtATimeWhenStill * frame);
-  EXPECT_EQ(clock.due(clock.wake()), FrameClock::framesAtATimeWhenStill);
-  clock.stir();
-  EXPECT_EQ(clock.wake(), start + (FrameClock::framesAtATimeWhenStill + 1) * frame);
+  for (const int atATime : {FrameClock::framesAtATimeWhenStill, 15}) {
+    SCOPED_TRACE(atATime);
+    const Clock::time_point start{};
+    FrameClock clock(start, atATime);
+    clock.due(start);
+    EXPECT_EQ(clock.wake(), start + frame);
+    for (int turn = 1; turn < FrameClock::framesAtATimeWhenStill; ++turn) clock.stillTurn();
+    EXPECT_EQ(clock.wake(), start + frame) << "Not still for long enough yet.";
+    clock.stillTurn();
+    EXPECT_EQ(clock.wake(), start + atATime * frame);
+    EXPECT_EQ(clock.due(clock.wake()), atATime) << "A still wait is caught up, not dropped.";
+    EXPECT_EQ(clock.due(clock.wake() + 3 * frame), atATime + 3) << "Nor is a wake a little late.";
+    clock.stir();
+    EXPECT_EQ(clock.wake(), start + (2 * atATime + 4) * frame);
+  }
 }
 
 } // namespace

@@ -12,7 +12,8 @@ namespace doors {
 
 class Painter {
 public:
-  /// A software renderer keeps what it drew, so only what changed is drawn again.
+  /// Where the output keeps what was drawn (a software renderer, or a texture set as the
+  /// renderer's target), only what changed is drawn again.
   Painter(SDL_Renderer* renderer, std::filesystem::path fonts);
   ~Painter();
 

@@ -7,6 +7,11 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+// The page's side is in page/app.js: it calls back at the time given, or sooner at the player's touch.
+EM_JS(void, restFor, (double ms), { tenDoors.rest(ms, function() { _tenDoorsWake(); }); });
+
+extern "C" EMSCRIPTEN_KEEPALIVE void tenDoorsWake() { emscripten_resume_main_loop(); }
+
 namespace doors {
 
 // The canvas fills the page, and SDL keeps its pixels at the device's pixel ratio. Where the
@@ -29,7 +34,7 @@ public:
   Screen(const Screen&) = delete;
   ~Screen() {
     painter_.reset();
-    upright_.reset();
+    picture_.reset();
     renderer_.reset();
     window_.reset();
     SDL_Quit();
@@ -46,32 +51,39 @@ public:
     events_.empty() ? clock_.stillTurn() : clock_.stir();
     for (const SDL_Event& event : events_) handle(event, stage);
     show(stage);
+
+    // While nothing moves, the page asks for no frames until the clock's next wake.
+    if (const auto rest = clock_.wake() - Clock::now(); rest > 2 * FrameClock::frameTime) {
+      emscripten_pause_main_loop();
+      restFor(std::chrono::duration<double, std::milli>(rest).count());
+    }
   }
 
   void show(const Stage& stage) {
     int w = 1, h = 1;
     SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
     const bool turned = h > w;
-    if (turned != pointer_.turned) painter_.reset();
     pointer_.turned = turned;
-    if (turned && !upright_) {
-      upright_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_TARGET, h, w));
+    const SDL_Point size = turned ? SDL_Point{h, w} : SDL_Point{w, h};
+    if (!picture_ || size.x != size_.x || size.y != size_.y) {
+      picture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_TARGET, size.x, size.y));
       painter_.reset();
+      size_ = size;
     }
     if (!painter_) painter_.emplace(renderer_.get(), fonts_);
 
-    if (turned) SDL_SetRenderTarget(renderer_.get(), upright_.get());
+    // The picture keeps what was drawn, so that only what changed is drawn again.
+    SDL_SetRenderTarget(renderer_.get(), picture_.get());
     const bool drawn = !painter_->paint(stage).empty();
-    if (turned) SDL_SetRenderTarget(renderer_.get(), nullptr);
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
     if (!drawn) return;
     clock_.stir();
-    if (turned) {
-      const SDL_Rect across{(w - h) / 2, (h - w) / 2, h, w};
-      SDL_RenderCopyEx(renderer_.get(), upright_.get(), nullptr, &across, 90, nullptr, SDL_FLIP_NONE);
-    }
+    const SDL_Rect across{(w - h) / 2, (h - w) / 2, h, w};
+    SDL_RenderCopyEx(renderer_.get(), picture_.get(), nullptr, turned ? &across : nullptr,
+                     turned ? 90 : 0, nullptr, SDL_FLIP_NONE);
     SDL_RenderPresent(renderer_.get());
-    if (!presented_) EM_ASM(performance.mark('first picture')); // For measuring the start.
+    if (!presented_) EM_ASM(tenDoors.shown());
     presented_ = true;
   }
 
@@ -83,21 +95,23 @@ private:
 
     if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
       painter_.reset();
-      upright_.reset();
+      picture_.reset();
     }
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       painter_.reset();
-      upright_.reset();
+      picture_.reset();
     }
   }
 
   std::filesystem::path fonts_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Renderer renderer_;
-  Owned<SDL_Texture, SDL_DestroyTexture> upright_; ///< The stage, while the screen is upright.
+  Owned<SDL_Texture, SDL_DestroyTexture> picture_; ///< The stage, upright while the screen is.
+  SDL_Point size_{};
   std::optional<Painter> painter_;
   Pointer pointer_;
-  FrameClock clock_;
+  /// While nothing moves, a quarter of a second's frames are run at a time.
+  FrameClock clock_{FrameClock::Clock::now(), framesPerSecond / 4};
   std::vector<SDL_Event> events_;
   bool presented_ = false;
 };

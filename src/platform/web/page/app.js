@@ -1,6 +1,6 @@
-// The page around the app. Before the app starts, it brings the launcher's movies and the fonts into
-// the app's folder and reads the saves from the browser's storage. Then it gives the app what a
-// browser has of a device: fetches with progress, storage, tabs, audio and a wake lock.
+// The page around the app. While the browser compiles the app, it brings the launcher's movie and
+// the fonts into the app's folder and reads the saves from the browser's storage. Then it gives the
+// app what a browser has of a device: fetches with progress, storage, tabs, audio and a wake lock.
 'use strict';
 
 const query = new URLSearchParams(location.search);
@@ -8,8 +8,13 @@ const query = new URLSearchParams(location.search);
 const tenDoors = (() => {
   const folder = '/app/';
   const fonts = @FONTS@;
-  // A game on its own needs none of the launcher's movies.
-  const before = query.has('game') ? fonts : ['Shell.movie', 'Ads.movie', 'Alert.movie', ...fonts];
+  // A game on its own needs none of the launcher's movies. The launcher needs its own for its first
+  // picture; the ads' movie is fetched after that, unseen. The alert's is for a push inbox, which a
+  // browser does not have.
+  const before = query.has('game') ? fonts : ['Shell.movie', ...fonts];
+  const after = ['Ads'];
+  let shown = null;
+  const firstShown = new Promise(resolve => { shown = resolve; });
 
   // ---- Saves: one record each, replaced whole in one transaction at each commit.
 
@@ -97,7 +102,7 @@ const tenDoors = (() => {
 
   const showProgress = () => {
     let loaded = 0, total = 0;
-    const coming = [...fetches.values()].filter(f => f.state === 0);
+    const coming = [...fetches.values()].filter(f => f.state === 0 && !f.unseen);
     for (const f of coming) {
       loaded += f.loaded;
       total += f.total;
@@ -143,6 +148,23 @@ const tenDoors = (() => {
   for (const type of ['pointerdown', 'pointerup', 'touchend', 'keydown'])
     addEventListener(type, unlockAudio, {capture: true, passive: true});
 
+  // ---- While nothing moves, the app's loop rests: the page then draws no frames until the time the
+  // app gave, or until the player touches the page, it changes size or shows again, or a fetch ends.
+
+  let resting = null;
+  const stir = () => {
+    if (!resting) return;
+    const {timer, wake} = resting;
+    resting = null;
+    clearTimeout(timer);
+    wake();
+  };
+  for (const type of ['pointerdown', 'pointermove', 'pointerup', 'pointercancel', 'touchstart', 'touchmove',
+    'touchend', 'touchcancel', 'mousedown', 'mousemove', 'mouseup', 'wheel', 'keydown', 'keyup', 'resize',
+    'orientationchange', 'focus', 'blur'])
+    addEventListener(type, stir, {capture: true, passive: true});
+  document.addEventListener('visibilitychange', stir);
+
   let wanted = false, wakeLock = null;
   const lockLandscape = () => {
     if (screen.orientation && screen.orientation.lock) screen.orientation.lock('landscape').catch(() => {});
@@ -157,10 +179,12 @@ const tenDoors = (() => {
 
     startFetch(name) {
       const id = ++lastFetch;
-      const f = {state: 0, loaded: 0, total: 0, controller: new AbortController()};
+      const unseen = after.includes(name);
+      const f = {state: 0, loaded: 0, total: 0, controller: new AbortController(), unseen};
       fetches.set(id, f);
       showProgress();
-      bring(name + '.movie', f)
+      (unseen ? firstShown : Promise.resolve())
+        .then(() => bring(name + '.movie', f))
         .then(bytes => {
           if (f.controller.signal.aborted) return;
           place(name + '.movie', bytes);
@@ -170,7 +194,10 @@ const tenDoors = (() => {
           if (!f.controller.signal.aborted) console.warn('Cannot fetch ' + name + ': ' + error);
           f.state = -1;
         })
-        .finally(showProgress);
+        .finally(() => {
+          showProgress();
+          stir();
+        });
       return id;
     },
     pollFetch: id => fetches.has(id) ? fetches.get(id).state : -1,
@@ -180,6 +207,17 @@ const tenDoors = (() => {
       f.controller.abort();
       fetches.delete(id);
       showProgress();
+    },
+
+    // The app's first picture is on the screen.
+    shown() {
+      performance.mark('first picture'); // For measuring the start.
+      shown();
+    },
+
+    rest(ms, wake) {
+      if (resting) clearTimeout(resting.timer);
+      resting = {timer: setTimeout(stir, ms), wake};
     },
 
     async keepAwake(on) {
@@ -205,20 +243,31 @@ const tenDoors = (() => {
   };
 })();
 
+const starting = {
+  saves: tenDoors.saves.open(),
+  files: tenDoors.before.map(async path => {
+    const response = await fetch(path);
+    if (!response.ok) throw new Error(path + ': ' + response.status);
+    return [path, await response.arrayBuffer()];
+  }),
+};
+// Caught where they are awaited; this only keeps the browser from calling them unhandled meanwhile.
+for (const coming of starting.files) coming.catch(() => {});
+
 var Module = {
   canvas: document.getElementById('canvas'),
   arguments: [
     ...(query.has('game') ? ['--game', query.get('game')] : []),
     ...(query.has('no-ads') ? ['--no-ads'] : []),
   ],
+  // The app runs once the browser has compiled it; what it reads at its start comes meanwhile.
   preRun: [() => {
     Module.addRunDependency('before');
-    const files = tenDoors.before.map(async path => {
-      const response = await fetch(path);
-      if (!response.ok) throw new Error(path + ': ' + response.status);
-      tenDoors.place(path, new Uint8Array(await response.arrayBuffer()));
+    const files = starting.files.map(async coming => {
+      const [path, bytes] = await coming;
+      tenDoors.place(path, new Uint8Array(bytes));
     });
-    Promise.all([tenDoors.saves.open(), ...files])
+    Promise.all([starting.saves, ...files])
       .catch(error => console.warn('Cannot start: ' + error))
       .finally(() => Module.removeRunDependency('before'));
   }],
