@@ -256,6 +256,9 @@ for (const coming of starting.files) coming.catch(() => {});
 
 var Module = {
   canvas: document.getElementById('canvas'),
+  // Making an audio context takes a while, so it is made while the browser compiles the app. Sound
+  // plays through it once a tap has unlocked it.
+  SDL2: {audioContext: typeof AudioContext === 'function' ? new AudioContext() : undefined},
   arguments: [
     ...(query.has('game') ? ['--game', query.get('game')] : []),
     ...(query.has('no-ads') ? ['--no-ads'] : []),
