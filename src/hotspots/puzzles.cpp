@@ -102,6 +102,20 @@ void TilePuzzle::turn(int tile) {
   if (std::ranges::count(root.puzzlePiece, upright) == tileCount) clip["key"].visible = true;
 }
 
+Needs TileView::needs(const Row& /*row*/) {
+  Needs needs;
+  for (int tile = 0; tile < TilePuzzle::tileCount; ++tile)
+    needs.clips.push_back(TilePuzzle::tileName(tile));
+  return needs;
+}
+
+void TileView::settle() {
+  const bool dealt = root.puzzlePiece[0] != 0;
+  for (int tile = 0; tile < TilePuzzle::tileCount; ++tile)
+    clip[TilePuzzle::tileName(tile)].pose.rotation =
+        90 * float(dealt ? root.puzzlePiece[tile] : row.puzzle.start[tile]);
+}
+
 JawDrag::JawDrag(Clip& owner, const Row& row) : Widget(owner), row(row) {
   clip.onPress(
       "", [this] { grabbedAt_ = clip["jaw"].pose.rotation * this->row.reach / this->row.swing; });
@@ -179,6 +193,7 @@ constexpr TilePuzzle::Row picture[] = {{"SquarePuzzle", {2, 3, 1, 3, 1,
                                                          1, 2, 3, 1, 2,
                                                          3, 3, 1, 2, 3}}};
 // clang-format on
+constexpr TileView::Row pictureViews[] = {{"SquarePuzzleView", picture[0]}};
 
 constexpr JawDrag::Row skull[] = {{.symbol = "skullOpen_99", .reach = 85, .swing = 51}};
 
@@ -194,6 +209,7 @@ void addPuzzles(Catalogue& catalogue) {
   catalogue.addRows<BranchPuzzle>(tree);
   catalogue.addRows<TreeBranch>(branches);
   catalogue.addRows<TilePuzzle>(picture);
+  catalogue.addRows<TileView>(pictureViews);
   catalogue.addRows<JawDrag>(skull);
 }
 

@@ -109,6 +109,23 @@ private:
   void turn(int tile);
 };
 
+/// The tile picture seen from across its room: clips named like the puzzle's tiles, each turned as
+/// the near view last left it, or as the puzzle deals it while that view was never opened.
+class TileView : public Widget {
+public:
+  struct Row {
+    std::string_view symbol;
+    const TilePuzzle::Row& puzzle;
+  };
+  static Needs needs(const Row& row);
+
+  TileView(Clip& owner, const Row& row) : Widget(owner), row(row) {}
+  void enterFrame(int /*frame*/) override { settle(); }
+  void settle() override;
+
+  const Row& row;
+};
+
 /// A skull whose `jaw` swings down on its hinge as far as a drag pulls it, and stays where it is
 /// let go: `reach` of pull opens it by `swing` degrees.
 class JawDrag : public Widget {

@@ -212,6 +212,34 @@ TEST(TilePuzzle, ShowsItsKeyWhenATapLeavesAllTilesUpright) {
   EXPECT_EQ(game["square1"].pose.rotation, 180);
 }
 
+TEST(TileView, TurnsItsTilesAsTheNearViewLeavesThem) {
+  Art view = symbol("SquarePuzzleView", 1);
+  Art picture = symbol("SquarePuzzle", 1, {clip("key", 1)});
+  for (int n = 1; n <= 25; ++n) {
+    const std::string tile = "square" + std::to_string(n);
+    view.children.push_back(clip(tile, 1));
+    const Box place{40 * float(n), 400, 40, 40};
+    picture.children.push_back(button(tile, place));
+    picture.children.back().pivot = place.centre();
+  }
+  Playground game("vellmora", {.room = {view}, .closeUps = {{"puzzle", {picture}}}});
+  const auto turnOf = [&](const char* tile) { return game["SquarePuzzleView"][tile].pose.rotation; };
+  EXPECT_EQ(turnOf("square1"), 180); // As dealt, before the near view was ever opened.
+  EXPECT_EQ(turnOf("square2"), 270);
+
+  game.root().zooms().gotoAndStop("puzzle");
+  game.tap("square1");
+  game.tap("square2");
+  EXPECT_EQ(turnOf("square1"), 270); // Behind the open near view, too.
+  EXPECT_EQ(turnOf("square2"), 360);
+  game.root().zooms().gotoAndStop(1);
+  game.revisit();
+  EXPECT_EQ(turnOf("square1"), 270);
+
+  game.restart();
+  EXPECT_EQ(turnOf("square1"), 180);
+}
+
 TEST(JawDrag, SwingsAsFarAsThePointerPullsItDownWithinItsReach) {
   Art jaw = clip("jaw", 1);
   jaw.space = Matrix::translation(500, 300) * Matrix::scaling(2, 2);
