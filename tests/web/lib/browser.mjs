@@ -22,6 +22,9 @@ export async function launch() {
   const profile = mkdtempSync(join(tmpdir(), 'tendoors-chromium-'));
   const args = ['--headless', '--disable-background-networking', '--disable-component-update',
     '--disable-sync', '--no-first-run', '--no-default-browser-check', '--mute-audio',
+    // Without a GPU, WebGL runs in software, which Chromium allows only when asked; the pages it
+    // is given are the project's own, on loopback.
+    '--enable-unsafe-swiftshader',
     // Names resolve to nothing: the pages are served on 127.0.0.1, and nothing else is reached.
     '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1', `--user-data-dir=${profile}`];
   // The sandbox cannot start as root.
