@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Changes whenever the same source would now be rendered differently.
-constexpr auto cacheVersion = "5-";
+constexpr auto cacheVersion = "6-";
 
 /// Something to render, under a name that follows from all that goes into it.
 struct Job {

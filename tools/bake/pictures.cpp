@@ -118,7 +118,7 @@ std::string encode(Canvas& canvas, int top, int bottom, float quality, const std
       WebPConfigPreset(&config, WEBP_PRESET_DRAWING, quality) && WebPPictureInit(&picture);
   if (encoded) {
     config.use_sharp_yuv = 1;
-    config.method = 4;
+    config.method = 6; // The slowest and smallest; the bake caches it.
     picture.use_argb = 1;
     picture.width = picture.argb_stride = canvas.w;
     picture.height = bottom - top;
