@@ -37,13 +37,16 @@ SDL_Color toColour(std::uint32_t argb) {
 void decode(const Blob& webp, std::uint8_t* pixels, int pitch, int w, int h) {
   WebPDecoderConfig config;
   if (!webp || h < 1 || !WebPInitDecoderConfig(&config)) return;
-  config.options.use_scaling = 1;
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(webp->data());
+  if (WebPGetFeatures(bytes, webp->size(), &config.input) != VP8_STATUS_OK) return;
+  // Scaling to the size it already has would only take longer.
+  config.options.use_scaling = config.input.width != w || config.input.height != h;
   config.options.scaled_width = w;
   config.options.scaled_height = h;
   config.output.colorspace = MODE_BGRA;
   config.output.is_external_memory = 1;
   config.output.u.RGBA = {pixels, pitch, std::size_t(pitch) * h};
-  WebPDecode(reinterpret_cast<const std::uint8_t*>(webp->data()), webp->size(), &config);
+  WebPDecode(bytes, webp->size(), &config);
 }
 
 /// Does the tasks on all cores; a few are not worth a thread.
