@@ -30,20 +30,40 @@ TEST(HouseAds, InterstitialCoversAllButItsCloseButton) {
   session.run({"expect label intro", "tap home", "expect launcher start"});
 }
 
+Catalogue shellCatalogue() {
+  Catalogue catalogue;
+  addShell(catalogue);
+  return catalogue;
+}
+
+/// The house ads on a stage of their own, and what they report.
+struct AdsOnAStage {
+  explicit AdsOnAStage(ShellMachine& machine) : stage(machine, catalogue), ads(stage, true) {
+    using enum AdService::Event;
+    for (const auto event : {failed, arrived, presented, dismissed})
+      ads.on(event, [this, event] { reported.push_back(event); });
+  }
+  /// What they reported over the next three frames.
+  std::vector<AdService::Event> later() {
+    for (int frame = 0; frame < 3; ++frame) stage.advance();
+    return std::exchange(reported, {});
+  }
+
+  Catalogue catalogue = shellCatalogue();
+  Stage stage;
+  HouseAds ads;
+  std::vector<AdService::Event> reported;
+};
+
 TEST(HouseAds, ReportsLaterAndShowsEachLoadedAdOnce) {
   using enum AdService::Event;
   ShellMachine machine;
-  Catalogue catalogue;
-  addShell(catalogue);
-  Stage stage(machine, catalogue);
-  HouseAds ads(stage, true);
-  std::vector<AdService::Event> reported;
-  for (const auto event : {failed, arrived, presented, dismissed})
-    ads.on(event, [&, event] { reported.push_back(event); });
+  AdsOnAStage on(machine);
+  Stage& stage = on.stage;
+  HouseAds& ads = on.ads;
   const auto later = [&] {
-    EXPECT_THAT(reported, IsEmpty());
-    for (int frame = 0; frame < 3; ++frame) stage.advance();
-    return std::exchange(reported, {});
+    EXPECT_THAT(on.reported, IsEmpty());
+    return on.later();
   };
 
   ads.initialise({});
@@ -84,22 +104,15 @@ TEST(HouseAds, FailUntilTheirStockHasComeAndForGoodIfItCannotCome) {
         return comes;
       };
     };
-    Catalogue catalogue;
-    addShell(catalogue);
-    Stage stage(machine, catalogue);
-    HouseAds ads(stage, true);
-    std::vector<AdService::Event> reported;
-    for (const auto event : {failed, arrived})
-      ads.on(event, [&, event] { reported.push_back(event); });
+    AdsOnAStage on(machine);
     const auto banner = [&] {
-      ads.refreshBanner();
-      for (int frame = 0; frame < 3; ++frame) stage.advance();
-      return std::exchange(reported, {});
+      on.ads.refreshBanner();
+      return on.later();
     };
 
-    ads.initialise({});
+    on.ads.initialise({});
     EXPECT_THAT(banner(), ElementsAre(failed)) << "On its way yet.";
-    ads.initialise({});
+    on.ads.initialise({});
     EXPECT_THAT(banner(), ElementsAre(comes ? arrived : failed));
     EXPECT_THAT(banner(), ElementsAre(comes ? arrived : failed));
     EXPECT_EQ(asked, 3) << "Asked once a frame, and no more once it has come or failed.";
@@ -110,10 +123,9 @@ TEST(HouseAds, FailUntilTheirStockHasComeAndForGoodIfItCannotCome) {
 TEST(HouseAds, GoRoundAllTheGames) {
   for (const std::string kind : {"banner", "interstitial"}) {
     ShellMachine machine;
-    Catalogue catalogue;
-    addShell(catalogue);
-    Stage stage(machine, catalogue);
-    HouseAds ads(stage, true);
+    AdsOnAStage on(machine);
+    Stage& stage = on.stage;
+    HouseAds& ads = on.ads;
     ads.initialise({});
     Clip& stock = stage.top().find(kind);
     std::vector<std::set<std::string>> seen;

@@ -14,9 +14,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tenDoorsWake() { emscripten_resume_main_loo
 
 namespace doors {
 
-// The canvas fills the page, and SDL keeps its pixels at the device's pixel ratio. Where the
-// browser cannot lock landscape and the phone is held upright, the stage is drawn into a picture
-// of its own and shown turned a quarter, and touches are turned to match.
+// The canvas fills the page, and SDL keeps its pixels at the device's pixel ratio. The stage is
+// drawn into a picture of its own, which is then copied onto the canvas. Where the browser cannot
+// lock landscape and the phone is held upright, it is shown turned a quarter, and touches are turned
+// to match.
 class Window::Screen {
 public:
   Screen(const std::string& title, const std::filesystem::path& appFolder)
