@@ -32,6 +32,18 @@ const percentile = (values, share) => [...values].sort((a, b) => a - b)[Math.cei
 // touches ended. A frame is counted by a callback that runs first in each of the page's frames.
 function watch() {
   const seen = window.benchWatch = {frame: 0, draws: [], touches: [], firstDraw: null, quiet: false, quietDraws: 0};
+  const drew = () => {
+    const last = seen.draws[seen.draws.length - 1];
+    if (seen.quiet) ++seen.quietDraws;
+    else if (!last || last.frame !== seen.frame) seen.draws.push({frame: seen.frame, at: performance.now()});
+    seen.firstDraw ??= performance.now();
+  };
+  // The app copies onto a 2D canvas; the floor draws with WebGL.
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+    drew();
+    return put.apply(this, args);
+  };
   const getContext = HTMLCanvasElement.prototype.getContext;
   HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
     const context = getContext.call(this, type, ...rest);
@@ -40,10 +52,7 @@ function watch() {
       for (const name of ['drawArrays', 'drawElements']) {
         const draw = context[name].bind(context);
         context[name] = (...args) => {
-          const last = seen.draws[seen.draws.length - 1];
-          if (seen.quiet) ++seen.quietDraws;
-          else if (!last || last.frame !== seen.frame) seen.draws.push({frame: seen.frame, at: performance.now()});
-          seen.firstDraw ??= performance.now();
+          drew();
           return draw(...args);
         };
       }

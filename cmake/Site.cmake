@@ -6,8 +6,7 @@ set(page ${PROJECT_SOURCE_DIR}/src/platform/web/page)
 set_target_properties(tendoors PROPERTIES SUFFIX .js)
 target_link_options(tendoors PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sFORCE_FILESYSTEM=1
-  -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency -sEXIT_RUNTIME=0
-  -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2)
+  -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency -sEXIT_RUNTIME=0)
 
 list(LENGTH GAMES game_count)
 add_custom_target(site ALL

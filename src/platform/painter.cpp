@@ -102,9 +102,8 @@ std::vector<SDL_Rect> Painter::paint(const Stage& stage) {
   if (valid_ && items_ == shown_) return {};
 
   std::vector<SDL_Rect> drawn;
-  // A software renderer and a picture of the renderer's keep what was drawn; a screen may not.
-  const bool kept = software_ || SDL_GetRenderTarget(renderer_);
-  for (const Box area : valid_ && kept ? changedAreas() : std::vector{output_}) {
+  // A software renderer keeps what was drawn; a GPU's screen may not.
+  for (const Box area : valid_ && software_ ? changedAreas() : std::vector{output_}) {
     draw({{}, 0xff000000, output_, {}, 1, output_}, area);
     for (const Item& item : items_)
       if (item.area().overlaps(area)) draw(item, area);

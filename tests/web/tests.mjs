@@ -133,6 +133,10 @@ export const tests = [
       const phone = await t.phone(upright);
       await phone.open(t.url + '?no-ads');
       await script.replay(phone);
+      // Each resize gives the canvas its size again, which clears it, even at the same size.
+      await phone.page.evaluate(() => dispatchEvent(new Event('resize')));
+      await sleep(1000);
+      await showing(t, phone, second, 'the second room after a resize', 5);
     },
   },
 

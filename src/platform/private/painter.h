@@ -12,8 +12,8 @@ namespace doors {
 
 class Painter {
 public:
-  /// Where the output keeps what was drawn (a software renderer, or a texture set as the
-  /// renderer's target), only what changed is drawn again.
+  /// Where the output keeps what was drawn, as a software renderer's does, only what changed is
+  /// drawn again.
   Painter(SDL_Renderer* renderer, std::filesystem::path fonts);
   ~Painter();
 

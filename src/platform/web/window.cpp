@@ -9,15 +9,28 @@
 
 // The page's side is in page/app.js: it calls back at the time given, or sooner at the player's touch.
 EM_JS(void, restFor, (double ms), { tenDoors.rest(ms, function() { _tenDoorsWake(); }); });
+// Copies one part of a picture of the canvas's size, in the app's memory, onto the canvas.
+EM_JS(void, putOnCanvas, (const void* pixels, int w, int h, int x, int y, int partW, int partH),
+      { tenDoors.put(HEAPU8, pixels, w, h, x, y, partW, partH); });
+EM_JS(bool, canvasCleared, (), { return tenDoors.cleared(); });
 
 extern "C" EMSCRIPTEN_KEEPALIVE void tenDoorsWake() { emscripten_resume_main_loop(); }
 
 namespace doors {
+namespace {
 
-// The canvas fills the page, and SDL keeps its pixels at the device's pixel ratio. The stage is
-// drawn into a picture of its own, which is then copied onto the canvas. Where the browser cannot
-// lock landscape and the phone is held upright, it is shown turned a quarter, and touches are turned
-// to match.
+/// From SDL's ARGB, as the pictures are decoded, to the canvas's RGBA, always opaque.
+std::uint32_t toCanvas(std::uint32_t argb) {
+  return 0xff000000 | (argb & 0x0000ff00) | (argb >> 16 & 0xff) | (argb & 0xff) << 16;
+}
+
+} // namespace
+
+// The canvas fills the page at the device's pixel ratio. The stage is drawn in software into a
+// picture that keeps what was drawn, and only the parts that changed are copied onto a 2D canvas:
+// the browser then composites only those, where a GPU canvas would be redone whole at each change.
+// Where the browser cannot lock landscape and the phone is held upright, the picture is turned a
+// quarter clockwise as it is copied, and touches are turned to match.
 class Window::Screen {
 public:
   Screen(const std::string& title, const std::filesystem::path& appFolder)
@@ -29,14 +42,12 @@ public:
     // A size that the page's style overrides, so that SDL follows the canvas's size from then on.
     window_.reset(made(SDL_CreateWindow(title.c_str(), 0, 0, 1, 1,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)));
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
-    if (!renderer_) renderer_.reset(made(SDL_CreateRenderer(window_.get(), -1, 0)));
   }
   Screen(const Screen&) = delete;
   ~Screen() {
     painter_.reset();
-    picture_.reset();
     renderer_.reset();
+    picture_.reset();
     window_.reset();
     SDL_Quit();
   }
@@ -62,54 +73,71 @@ public:
 
   void show(const Stage& stage) {
     int w = 1, h = 1;
-    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    emscripten_get_canvas_element_size("#canvas", &w, &h);
+    w = std::max(w, 1);
+    h = std::max(h, 1);
     const bool turned = h > w;
     pointer_.turned = turned;
-    const SDL_Point size = turned ? SDL_Point{h, w} : SDL_Point{w, h};
-    if (!picture_ || size.x != size_.x || size.y != size_.y) {
-      picture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    if (!picture_ || w != size_.x || h != size_.y) {
       painter_.reset();
-      size_ = size;
+      renderer_.reset();
+      picture_.reset(made(SDL_CreateRGBSurfaceWithFormat(0, turned ? h : w, turned ? w : h, 32,
+                                                         SDL_PIXELFORMAT_ARGB8888)));
+      renderer_.reset(made(SDL_CreateSoftwareRenderer(picture_.get())));
+      painter_.emplace(renderer_.get(), fonts_);
+      canvas_.assign(std::size_t(w) * h, 0);
+      size_ = {w, h};
     }
-    if (!painter_) painter_.emplace(renderer_.get(), fonts_);
 
-    // The picture keeps what was drawn, so that only what changed is drawn again.
-    SDL_SetRenderTarget(renderer_.get(), picture_.get());
-    const bool drawn = !painter_->paint(stage).empty();
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
-    if (!drawn) return;
+    if (canvasCleared()) painter_->invalidate();
+    const std::vector<SDL_Rect> drawn = painter_->paint(stage);
+    if (drawn.empty()) return;
     clock_.stir();
-    const SDL_Rect across{(w - h) / 2, (h - w) / 2, h, w};
-    SDL_RenderCopyEx(renderer_.get(), picture_.get(), nullptr, turned ? &across : nullptr,
-                     turned ? 90 : 0, nullptr, SDL_FLIP_NONE);
-    SDL_RenderPresent(renderer_.get());
+    const SDL_Rect whole{0, 0, picture_->w, picture_->h};
+    for (SDL_Rect part : drawn) {
+      if (!SDL_IntersectRect(&part, &whole, &part)) continue;
+      const SDL_Rect shown = turned ? SDL_Rect{w - part.y - part.h, part.x, part.h, part.w} : part;
+      copyOut(part, turned);
+      putOnCanvas(canvas_.data(), w, h, shown.x, shown.y, shown.w, shown.h);
+    }
     if (!presented_) EM_ASM(tenDoors.shown());
     presented_ = true;
   }
 
 private:
+  /// Copies one part of the picture into what the canvas is given, turned if the screen is.
+  void copyOut(const SDL_Rect& part, bool turned) {
+    const auto* from = static_cast<const std::uint32_t*>(picture_->pixels);
+    const int across = picture_->pitch / 4;
+    for (int y = part.y; y < part.y + part.h; ++y) {
+      const std::uint32_t* row = from + std::ptrdiff_t(y) * across;
+      if (turned) {
+        std::uint32_t* column = canvas_.data() + (size_.x - 1 - y);
+        for (int x = part.x; x < part.x + part.w; ++x)
+          column[std::ptrdiff_t(x) * size_.x] = toCanvas(row[x]);
+      } else {
+        std::uint32_t* to = canvas_.data() + std::ptrdiff_t(y) * size_.x;
+        for (int x = part.x; x < part.x + part.w; ++x) to[x] = toCanvas(row[x]);
+      }
+    }
+  }
+
   void handle(const SDL_Event& event, Stage& stage) {
     int w = 1, h = 1;
     SDL_GetWindowSize(window_.get(), &w, &h);
     pointer_.handle(event, {float(w), float(h)}, stage);
-
-    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
-      painter_.reset();
+    // A canvas given a new size is cleared, so all is drawn again.
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
       picture_.reset();
-    }
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-      painter_.reset();
-      picture_.reset();
-    }
   }
 
   std::filesystem::path fonts_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
-  Renderer renderer_;
-  Owned<SDL_Texture, SDL_DestroyTexture> picture_; ///< The stage, upright while the screen is.
-  SDL_Point size_{};
+  Surface picture_; ///< The stage, as large as the canvas, upright while the screen is.
+  Renderer renderer_; ///< Draws into `picture_`.
   std::optional<Painter> painter_;
+  std::vector<std::uint32_t> canvas_; ///< What the canvas shows, in its own order of bytes.
+  SDL_Point size_{};
   Pointer pointer_;
   /// While nothing moves, a quarter of a second's frames are run at a time.
   FrameClock clock_{FrameClock::Clock::now(), framesPerSecond / 4};

@@ -165,6 +165,12 @@ const tenDoors = (() => {
     addEventListener(type, stir, {capture: true, passive: true});
   document.addEventListener('visibilitychange', stir);
 
+  // ---- The app draws into a picture in its own memory, and the parts that changed are copied onto
+  // the canvas. Giving the canvas a size clears it, even the size it had, as each resize does.
+
+  let context = null, picture = null, cleared = false;
+  addEventListener('resize', () => { cleared = true; }, {capture: true, passive: true});
+
   let wanted = false, wakeLock = null;
   const lockLandscape = () => {
     if (screen.orientation && screen.orientation.lock) screen.orientation.lock('landscape').catch(() => {});
@@ -213,6 +219,19 @@ const tenDoors = (() => {
     shown() {
       performance.mark('first picture'); // For measuring the start.
       shown();
+    },
+
+    put(memory, pixels, w, h, x, y, partW, partH) {
+      context ??= Module.canvas.getContext('2d', {alpha: false});
+      const data = picture && picture.data;
+      if (!data || data.buffer !== memory.buffer || data.byteOffset !== pixels || picture.width !== w || picture.height !== h)
+        picture = new ImageData(new Uint8ClampedArray(memory.buffer, pixels, w * h * 4), w, h);
+      context.putImageData(picture, 0, 0, x, y, partW, partH);
+    },
+    cleared() {
+      const was = cleared;
+      cleared = false;
+      return was;
     },
 
     rest(ms, wake) {
