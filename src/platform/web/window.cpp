@@ -12,6 +12,7 @@ EM_JS(void, restFor, (double ms), { tenDoors.rest(ms, function() { _tenDoorsWake
 // Copies one part of a picture of the canvas's size, in the app's memory, onto the canvas.
 EM_JS(void, putOnCanvas, (const void* pixels, int w, int h, int x, int y, int partW, int partH),
       { tenDoors.put(HEAPU8, pixels, w, h, x, y, partW, partH); });
+// Whether the canvas has been cleared since it was last asked, as each resize clears it.
 EM_JS(bool, canvasCleared, (), { return tenDoors.cleared(); });
 
 extern "C" EMSCRIPTEN_KEEPALIVE void tenDoorsWake() { emscripten_resume_main_loop(); }
