@@ -166,10 +166,15 @@ const tenDoors = (() => {
   document.addEventListener('visibilitychange', stir);
 
   // ---- The app draws into a picture in its own memory, and the parts that changed are copied onto
-  // the canvas. Giving the canvas a size clears it, even the size it had, as each resize does.
+  // the canvas. Giving the canvas a size clears it, even the size it had, as each resize does; so does
+  // the browser when it gives back a canvas it had to take away, as after a lost GPU.
 
   let context = null, picture = null, cleared = false;
   addEventListener('resize', () => { cleared = true; }, {capture: true, passive: true});
+  document.getElementById('canvas').addEventListener('contextrestored', () => {
+    cleared = true;
+    stir();
+  });
 
   let wanted = false, wakeLock = null;
   const lockLandscape = () => {
