@@ -164,26 +164,31 @@ async function main() {
     const place = async () => { const seen = await play.drive.look(); return `${seen.label}+${seen.zoom}`; };
     await play.play(lines.slice(0, cut), async step => { if (step.tap) places.push(await place()); });
     places.push(await place());
-    const player = await watched(browser);
-    await player.open(app + '?no-ads');
-    await play.replay(player);
-    await sleep(500);
-    const {touches, draws} = await player.page.evaluate(() => window.benchWatch);
-    // The first touch is the list's; the rest are the walkthrough's taps, in order.
-    const answers = touches.slice(1).map((touch, i) => {
-      const draw = draws.find(drawn => drawn.at > touch.at);
-      if (!draw || draw.at - touch.at > 500) return null;
-      return {ms: draw.at - touch.at, frames: draw.frame - touch.frame, into: places[i] !== places[i + 1]};
-    });
-    const answered = answers.filter(Boolean);
-    for (const [what, into] of [['tap within a room', false], ['tap into a room or close-up', true]]) {
-      const ms = answered.filter(answer => answer.into === into).map(answer => answer.ms);
-      report(`${what}, median of ${ms.length}`, median(ms), 'ms');
-      report(`${what}, 99th percentile`, percentile(ms, 0.99), 'ms');
+    // Played again with the page's CPU slowed four times, nearer to a phone's.
+    for (const slowed of [1, 4]) {
+      const player = await watched(browser);
+      if (slowed > 1) await (await player.page.createCDPSession()).send('Emulation.setCPUThrottlingRate', {rate: slowed});
+      await player.open(app + '?no-ads');
+      await play.replay(player);
+      await sleep(500);
+      const {touches, draws} = await player.page.evaluate(() => window.benchWatch);
+      // The first touch is the list's; the rest are the walkthrough's taps, in order.
+      const answers = touches.slice(1).map((touch, i) => {
+        const draw = draws.find(drawn => drawn.at > touch.at);
+        if (!draw || draw.at - touch.at > 1000) return null;
+        return {ms: draw.at - touch.at, frames: draw.frame - touch.frame, into: places[i] !== places[i + 1]};
+      });
+      const answered = answers.filter(Boolean);
+      const as = slowed > 1 ? `, CPU slowed ${slowed}x` : '';
+      for (const [what, into] of [['tap within a room', false], ['tap into a room or close-up', true]]) {
+        const ms = answered.filter(answer => answer.into === into).map(answer => answer.ms);
+        if (slowed === 1) report(`${what}, median of ${ms.length}`, median(ms), 'ms');
+        report(`${what}, 99th percentile${as}`, percentile(ms, 0.99), 'ms');
+      }
+      report(`frames until a tap is answered, 99th pct.${as}`, percentile(answered.map(a => a.frames), 0.99), '',
+        slowed > 1 ? 0 : 1, `${answers.length - answered.length} of ${answers.length} taps drew nothing`);
+      await player.close();
     }
-    report('frames of the page until a tap is answered, 99th pct.', percentile(answered.map(a => a.frames), 0.99), '', 1,
-      `${answers.length - answered.length} of ${answers.length} taps drew nothing`);
-    await player.close();
 
     // A still room (vellmora's hall, as on the desktop), the list, and the floor's still picture.
     const hall = new Script(t, drive('--no-ads'));
