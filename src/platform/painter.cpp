@@ -102,7 +102,6 @@ std::vector<SDL_Rect> Painter::paint(const Stage& stage) {
   if (valid_ && items_ == shown_) return {};
 
   std::vector<SDL_Rect> drawn;
-  // A software renderer keeps what was drawn; a GPU's screen may not.
   for (const Box area : valid_ && software_ ? changedAreas() : std::vector{output_}) {
     draw({{}, 0xff000000, output_, {}, 1, output_}, area);
     for (const Item& item : items_)
@@ -242,9 +241,7 @@ std::vector<Box> Painter::changedAreas() const {
   }
   for (; old != shown_.end(); ++old) addMerging(areas, old->area());
 
-  // SDL's software renderer stretches part of a picture a little differently from the whole, which
-  // would leave seams. A GPU clips the same quad, so its pixels do not change.
-  if (!software_) return areas;
+  // SDL stretches part of a picture a little differently from the whole, which would leave seams.
   for (std::vector<Box> before; std::exchange(before, areas) != areas;)
     for (const Item& item : items_) {
       const Box whole = item.area();

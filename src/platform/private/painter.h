@@ -12,8 +12,7 @@ namespace doors {
 
 class Painter {
 public:
-  /// Where the output keeps what was drawn, as a software renderer's does, only what changed is
-  /// drawn again.
+  /// A software renderer keeps what it drew, so only what changed is drawn again.
   Painter(SDL_Renderer* renderer, std::filesystem::path fonts);
   ~Painter();
 

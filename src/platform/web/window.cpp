@@ -127,9 +127,6 @@ private:
     int w = 1, h = 1;
     SDL_GetWindowSize(window_.get(), &w, &h);
     pointer_.handle(event, {float(w), float(h)}, stage);
-    // A canvas given a new size is cleared, so all is drawn again.
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-      picture_.reset();
   }
 
   std::filesystem::path fonts_;
